@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace salita {
+
+/// Where an asset lies: under `assets` beside the program in a build, under `share/salita` once installed.
+std::filesystem::path AssetPath(std::string_view name);
+
+/// The same for an asset that the game cannot do without. Throws when the file is missing.
+std::filesystem::path RequiredAssetPath(std::string_view name);
+
+}  // namespace salita
