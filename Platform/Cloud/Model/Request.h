@@ -1,0 +1,120 @@
+#pragma once
+
+#include "Cloud/Model/Document.h"
+
+namespace salita {
+
+/// Documents of one collection: `Query(path).Where("isPublished", true).OrderBy("order").Limit(10)`. Without an order,
+/// and among equals, they come by id.
+struct Query {
+    Query() = default;
+    explicit Query(std::string collection) : collection(std::move(collection)) {}
+
+    Query& Where(std::string field, Value equals);
+
+    /// A document without the field is left out.
+    Query& OrderBy(std::string field);
+    Query& OrderByDescending(std::string field);
+    Query& Limit(int count);
+
+    std::string collection;
+    Fields filters;
+    std::string orderBy;
+    bool isDescending = false;
+    std::optional<int> limit;
+};
+
+struct Write {
+    enum class Kind { Set, Merge, Update, Delete };
+
+    Kind kind = Kind::Set;
+    std::string path;
+    Fields fields;
+};
+
+/// Writes that happen together or not at all.
+struct Batch {
+    /// Replaces the whole document.
+    Batch& Set(std::string path, Fields fields);
+
+    /// Keeps the fields that it does not name, and creates a missing document.
+    Batch& Merge(std::string path, Fields fields);
+
+    /// Keeps the fields that it does not name, and fails on a missing document.
+    Batch& Update(std::string path, Fields fields);
+
+    /// Subcollections stay. A missing document is no error.
+    Batch& Delete(std::string path);
+
+    std::vector<Write> writes;
+};
+
+enum class CloudError {
+    None,
+    Invalid,          // the request is malformed or too large
+    Unauthenticated,  // wrong e-mail or password, or nobody is signed in
+    Denied,           // by the access rules
+    NotFound,
+    AlreadyExists,
+    Conflict,  // a document changed after a transaction read it
+    Throttled,
+    Unavailable,
+    TimedOut,
+};
+
+/// How a call ended.
+struct CloudStatus {
+    CloudError error = CloudError::None;
+    std::string message;  // English; empty on success
+
+    bool Ok() const { return error == CloudError::None; }
+
+    /// "Available" on success, otherwise the name of the error.
+    std::string_view Name() const;
+};
+
+struct CloudUser {
+    std::string uid;
+    std::string email;
+};
+
+struct CheckRequest {};
+
+struct SignUpRequest {
+    std::string fullName;
+    std::string email;
+    std::string password;
+};
+
+struct SignInRequest {
+    std::string email;
+    std::string password;
+};
+
+struct SignOutRequest {};
+
+struct GetRequest {
+    std::string path;
+};
+
+struct CommitRequest {
+    std::vector<Write> writes;
+    std::map<std::string, std::int64_t> readVersions;  // by path; the commit fails if one is out of date
+};
+
+/// What a client asks of the school.
+struct Request {
+    std::variant<CheckRequest, SignUpRequest, SignInRequest, SignOutRequest, GetRequest, Query, CommitRequest> body;
+    std::string token;
+};
+
+struct Response {
+    CloudStatus status;
+    std::vector<Document> documents;  // of a get (always one) or a query
+    CloudUser user;                   // of a sign-in or a sign-up
+    std::string token;                // of a sign-in
+
+    static Response Failure(CloudError error, std::string message) { return {.status = {error, std::move(message)}}; }
+};
+
+}  // namespace salita

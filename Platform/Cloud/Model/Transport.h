@@ -1,0 +1,34 @@
+#pragma once
+
+#include <stop_token>
+
+#include "Cloud/Model/Request.h"
+
+namespace salita {
+
+/// A sign-in that the login screen may show to a newcomer.
+struct DemoAccount {
+    std::string email;
+    std::string password;
+};
+
+/// The way from a client to its school.
+class Transport {
+public:
+    virtual ~Transport() = default;
+
+    /// Sends one request and waits for its answer, or until `giveUp` is signalled. The client calls it on its own
+    /// thread, one request at a time.
+    virtual Response Exchange(const Request& request, std::stop_token giveUp) = 0;
+
+    /// Where a browser finds the sign-up page; empty when there is none. Called on the main thread.
+    virtual std::string SignUpAddress() { return ""; }
+
+    /// The account to offer while the school is the demo school. Called like `Exchange`.
+    virtual std::optional<DemoAccount> FindDemoAccount() { return std::nullopt; }
+
+    /// Whether a test holds back the request under way, so that waiting for it is useless. Called on any thread.
+    virtual bool IsHeld() const { return false; }
+};
+
+}  // namespace salita
