@@ -1,4 +1,4 @@
-#include "Platform/Video/TheoraDecoder.h"
+#include "Video/TheoraDecoder.h"
 
 #include <ogg/ogg.h>
 #include <theora/theoradec.h>
