@@ -21,7 +21,7 @@ endif()
 # Settings are given by designated initialisers that name only what differs from the defaults.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-    add_compile_options(-Wno-restrict)  # g++ 12 reports it falsely inside std::string
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)  # g++ 12 reports both falsely inside std::string
 endif()
 if(SALITA_TESTS)
     add_compile_options(-Werror)

@@ -1,0 +1,78 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <random>
+#include <thread>
+
+#include "Game.h"
+#include "Graphics/Window.h"
+#include "SceneList.h"
+
+namespace salita {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Where the display does not pace the frames, this keeps the game from burning a core.
+constexpr std::chrono::microseconds ShortestFrame{1'000'000 / 150};
+
+struct Flags {
+    std::string dataFolder;
+    std::string scene;
+    bool fullscreen = false;
+};
+
+std::string FirstScene(const Flags& flags) {
+    std::string names;
+    for (const SceneEntry& scene : AllScenes()) {
+        if (flags.scene.empty() || flags.scene == scene.name) return scene.name;
+        names += " " + scene.name;
+    }
+    throw std::runtime_error(fmt::format("there is no scene named '{}'; the scenes are:{}", flags.scene, names));
+}
+
+void Play(const Flags& flags) {
+    const std::string firstScene = FirstScene(flags);
+    Window window({.title = "Salita", .fullscreen = flags.fullscreen});
+    const std::string folder = flags.dataFolder.empty() ? DataFolder::DefaultPath() : flags.dataFolder;
+    Game game(folder, nullptr, std::random_device()());
+    Engine& engine = game.engine;
+    engine.browser.opener = Window::OpenInBrowser;
+    LoadScene(firstScene);
+
+    auto lastFrame = Clock::now();
+    for (bool isFirst = true; window.Poll(engine.screen, engine.input); isFirst = false) {
+        const auto now = Clock::now();
+        engine.Frame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        engine.Draw(window.GetPainter());
+        window.Present();
+        if (isFirst) {
+            window.SetIcon(Sprite("Icons/app"));
+            engine.mixer.OpenDevice();
+        }
+        std::this_thread::sleep_until(now + ShortestFrame);
+    }
+}
+
+}  // namespace
+}  // namespace salita
+
+int main(int argc, char** argv) {
+    try {
+        salita::Flags flags;
+        CLI::App command("Salita: type a word, and it comes true.", "salita");
+        command.add_option("--data-dir", flags.dataFolder, "Where this device's progress is kept")->type_name("DIR");
+        command.add_option("--scene", flags.scene, "Open this scene directly")->type_name("NAME");
+        command.add_flag("--fullscreen", flags.fullscreen, "Fill the screen");
+        try {
+            command.parse(argc, argv);
+        } catch (const CLI::Success& help) {
+            return command.exit(help);
+        }
+        salita::Play(flags);
+        return 0;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "salita: {}\n", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "Graphics/BoxStyle.h"
+#include "Graphics/Font.h"
+#include "Graphics/Sprite.h"
+
+struct SDL_Renderer;
+
+namespace salita {
+
+struct Texture;
+class Textures;
+struct VideoFrame;
+
+/// Draws on a window or a snapshot. Each shape is a rectangle in some local space and a pose that takes that space to
+/// the canvas; a negative scale mirrors.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer& target);
+    ~Painter();
+
+    /// Reads a new scene's pictures ahead of need, and lets go of all others.
+    void KeepOnly(const std::vector<Sprite>& sprites);
+    void BeginFrame();
+
+    /// Nothing is drawn outside this part of the canvas. Returns the clip that it replaces.
+    Rect SetClip(const Rect& canvasRect);
+    const Rect& Clip() const { return clip; }
+
+    void Fill(const Rect& canvasRect, Color color);
+    void DrawSprite(Sprite sprite, const Pose& pose, const Rect& rect, Color tint, const Rect& region = {{}, {1, 1}});
+
+    /// Tiles and boxes are never turned.
+    void DrawTiles(Sprite sprite, const Pose& pose, const Rect& rect, Vec2 tileSize, Color tint);
+    void DrawBox(BoxStyle style, const Pose& pose, const Rect& rect, Color tint);
+
+    /// `start` is the left end of the line, level with the middle of its capitals.
+    void DrawText(const std::string& line, Font font, const Pose& pose, Vec2 start, Color color);
+
+    void DrawVideo(const VideoFrame& frame, bool isNew, const Rect& canvasRect);
+
+private:
+    /// Device pixels run from the top left, like a texture's.
+    Rect ToDevice(const Rect& canvasRect) const;
+    Rect ToWholePixels(const Rect& canvasRect) const;
+    float Magnification(const Pose& pose) const;
+
+    void Copy(const Texture& texture, const Rect& source, const Rect& target, Color tint, const Pose& pose = {});
+
+    SDL_Renderer& renderer;
+    std::unique_ptr<Textures> textures;
+    Rect clip;
+    float scale = 1;
+    float deviceHeight = 0;
+};
+
+}  // namespace salita

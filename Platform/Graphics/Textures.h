@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "Graphics/BoxStyle.h"
+#include "Graphics/Font.h"
+#include "Graphics/Sdl.h"
+#include "Graphics/Sprite.h"
+
+namespace salita {
+
+struct VideoFrame;
+
+struct Texture {
+    Owned<SDL_Texture> handle;
+    Vec2 size;  // its own pixels
+    bool isOpaque = false;
+    float middle = 0;  // of a line of text, from the top
+    long lastUsed = 0;
+};
+
+/// Makes the textures that a Painter draws, and keeps them for as long as they are in use.
+class Textures {
+public:
+    explicit Textures(SDL_Renderer& target);
+
+    /// Colours are stored times their alpha, where the renderer can blend that: it keeps scaled edges clean.
+    bool ArePremultiplied() const { return blendMode != SDL_BLENDMODE_BLEND; }
+    SDL_BlendMode BlendMode() const { return blendMode; }
+
+    void BeginFrame();
+
+    /// Reads these side by side and lets go of every other picture.
+    void KeepOnly(const std::vector<Sprite>& sprites, float screenScale);
+
+    /// `magnification` is in device pixels to one of the sprite's canvas pixels.
+    const Texture& Picture(Sprite sprite, float magnification);
+    const Texture& Text(const std::string& line, Font font, float magnification);
+
+    /// A box of `pixels` in size. Where that is more than its corners need, only two rows or columns lie between them.
+    const Texture& Box(const BoxStyle& style, Vec2 pixels, float magnification);
+
+    const Texture& Video(const VideoFrame& frame, bool isNew);
+
+private:
+    using PictureKey = std::pair<Sprite, int>;
+
+    struct BoxEntry {
+        BoxStyle style;
+        float magnification;
+        Texture texture;
+    };
+
+    static PictureKey KeyFor(Sprite sprite, float magnification);
+    Texture Upload(SDL_Surface& surface) const;
+
+    SDL_Renderer& renderer;
+    SDL_BlendMode blendMode;
+    long frameCount = 0;
+    std::map<PictureKey, Texture> pictures;
+    std::map<std::tuple<std::string, bool, int>, Texture> texts;
+    std::vector<BoxEntry> boxes;
+    Texture video;
+};
+
+}  // namespace salita

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Graphics/Sprite.h"
+
+namespace salita {
+
+class Input;
+class Painter;
+class Screen;
+
+/// The game's window: its picture goes out here, and touches, keys and typed text come in.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        Vec2 size{1280, 720};
+        bool fullscreen = false;
+        bool waitsForDisplay = true;  // paces frames by the display's rate
+    };
+
+    /// Throws when there is no display.
+    explicit Window(const Options& options);
+    ~Window();
+
+    void SetIcon(Sprite icon);
+
+    /// Passes on what has happened since the last call. Returns false once the player has closed the window.
+    bool Poll(Screen& screen, Input& input);
+
+    Painter& GetPainter();
+    void Present();
+
+    static bool OpenInBrowser(const std::string& address);
+
+private:
+    struct State;
+
+    std::unique_ptr<State> state;
+};
+
+}  // namespace salita

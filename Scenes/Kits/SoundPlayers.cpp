@@ -1,0 +1,27 @@
+#include "Kits/SoundPlayers.h"
+
+#include "Shell/AudioManager.h"
+#include "Shell/MusicManager.h"
+
+namespace salita {
+
+void AddSoundPlayers(Scene& scene) {
+    Object& cues = scene.Add("Sound player");
+    cues.Add<AudioSource>();
+    auto& audio = cues.Add<AudioManager>();
+    audio.generalAudio = Sound("general");
+    audio.clickAudio = Sound("click");
+    audio.noteAudio = Sound("note");
+    audio.npcAudio = Sound("npc");
+    audio.dropAudio = Sound("drop");
+    audio.successAudio = Sound("success");
+    audio.coinAudio = Sound("coin");
+    audio.throwAudio = Sound("throw");
+    audio.gameOverAudio = Sound("game-over");
+
+    auto& music = scene.Add("Music player").Add<MusicManager>();
+    music.mainMenuMusic = Sound("title-tune");
+    music.adminGroupMusic = Sound("guardian-tune");
+}
+
+}  // namespace salita

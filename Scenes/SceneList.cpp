@@ -1,0 +1,21 @@
+#include "SceneList.h"
+
+namespace salita {
+
+std::vector<SceneEntry> AllScenes() {
+    return {
+        // Screens
+
+        // The classroom
+
+        // Level 1
+
+        // Level 2
+
+        // Level 3
+
+        // Levels 4 and 5
+    };
+}
+
+}  // namespace salita

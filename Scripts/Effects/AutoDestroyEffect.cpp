@@ -1,0 +1,9 @@
+#include "Effects/AutoDestroyEffect.h"
+
+namespace salita {
+
+void AutoDestroyEffect::OnStart() {
+    Owner().DestroyAfter(lifeTime);
+}
+
+}  // namespace salita

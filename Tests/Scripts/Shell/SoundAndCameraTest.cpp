@@ -1,0 +1,57 @@
+#include "Effects/CloudLoopSprite.h"
+#include "Effects/ParallaxLayer.h"
+#include "Effects/PulseAndFloatEffect.h"
+#include "Graphics/Camera.h"
+#include "Kits/SoundPlayers.h"
+#include "Shell/AudioManager.h"
+#include "Shell/CameraFollow.h"
+#include "Support/Playtest.h"
+
+namespace salita {
+
+TEST(SoundPlayers, TheGuardiansScreensShareOneTuneAndTheFirstPlayersStay) {
+    Playtest game;
+    AudioManager::PlayCoin();
+    for (const char* name : {"AdminParentScene", "ManageStudentAccountScene", "Level1", "AdminParentScene"}) {
+        game.Build(AddSoundPlayers, name);
+    }
+    AudioManager::PlayCoin();
+
+    EXPECT_THAT(game.Sounds(), testing::ElementsAre("guardian-tune", "guardian-tune", "coin"));
+    EXPECT_EQ(FindAll<AudioManager>().size(), 1);
+}
+
+TEST(CameraFollow, StopsAtItsBoundsAndLayersFollowByTheirShare) {
+    Playtest game;
+    game.Build([](Scene& scene) {
+        Object& camera = scene.Add("Camera");
+        camera.Add<Camera>();
+        auto& follow = camera.Add<CameraFollow>();
+        follow.target = scene.Add("Target", {50, -7});
+        follow.maxX = 10;
+        follow.minY = 3;
+        follow.maxY = -9;
+        scene.Add("Hills").Add<ParallaxLayer>();
+    });
+    const float hillsStart = game.Find("Hills").Position().x - game.Find("Camera").Position().x / 2;
+    game.Run(4);
+
+    EXPECT_LT(Distance(game.Find("Camera").Position(), {10, 3}), 0.01);
+    EXPECT_NEAR(game.Find("Hills").Position().x - hillsStart, 5, 0.01);
+}
+
+TEST(Effects, APauseHoldsTheCloudsButNotThePulse) {
+    Playtest game;
+    game.Build([](Scene& scene) {
+        scene.Add("Cloud", {-13, 4}).Add<CloudLoopSprite>();
+        scene.Add("Marker").Add<PulseAndFloatEffect>();
+    });
+    Time::SetScale(0);
+    game.Run(0.3f);
+
+    EXPECT_EQ(game.Find("Cloud").Position(), (Vec2{12, 4}));
+    EXPECT_GT(game.Find("Marker").local.scale.x, 1.05);
+    EXPECT_GT(game.Find("Marker").Position().y, 2);
+}
+
+}  // namespace salita

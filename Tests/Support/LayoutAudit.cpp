@@ -1,0 +1,106 @@
+#include "Support/LayoutAudit.h"
+
+#include <fmt/core.h>
+
+#include "Engine/Scene.h"
+#include "Engine/Screen.h"
+#include "Graphics/Camera.h"
+#include "Kits/Theme.h"
+#include "Ui/Canvas.h"
+#include "Ui/Label.h"
+#include "Ui/PointerRouter.h"
+#include "Ui/TextInput.h"
+
+namespace salita {
+namespace {
+
+constexpr float LeastGap = 12;
+constexpr float Rounding = 0.5f;
+
+bool IsControl(const Widget& widget) {
+    return widget.Get<Button>() || widget.Get<TextInput>();
+}
+
+bool IsRound(const Rect& bounds) {
+    return std::abs(bounds.Size().x - bounds.Size().y) < 8;
+}
+
+bool AreTooClose(const Rect& a, const Rect& b) {
+    if (!a.Grown(LeastGap - Rounding).Overlaps(b)) return false;
+    const bool areRoundAndDiagonal = IsRound(a) && IsRound(b) && !a.Overlaps(b);
+    return !areRoundAndDiagonal ||
+           Distance(a.Centre(), b.Centre()) < (a.Size().x + b.Size().x) / 2 + LeastGap - Rounding;
+}
+
+/// A widget in a scroll view may lie anywhere.
+bool LeavesTheScreen(const Widget& widget) {
+    const Rect screen = Screen::Current().Canvas().Grown(Rounding), bounds = widget.Bounds();
+    return widget.GetInParents<Canvas>() && !widget.GetInParents<ScrollView>() &&
+           !(screen.Contains(bounds.min) && screen.Contains(bounds.max));
+}
+
+void AuditControls(std::vector<std::string>& flaws) {
+    for (const Widget* widget : FindAll<Widget>()) {
+        if (IsControl(*widget) && LeavesTheScreen(*widget))
+            flaws.push_back(fmt::format("'{}' leaves the screen", widget->Name()));
+    }
+    const auto controls = ReachableControls();
+    for (auto control = controls.begin(); control != controls.end(); ++control) {
+        const Vec2 size = (*control)->LocalRect().Size();
+        if (std::min(size.x, size.y) < Theme::TouchSize - Rounding) {
+            flaws.push_back(fmt::format("'{}' is only {}×{}", (*control)->Name(), size.x, size.y));
+        }
+        for (auto other = controls.begin(); other != control; ++other) {
+            const bool scrollsPast = (*control)->GetInParents<ScrollView>() != (*other)->GetInParents<ScrollView>();
+            if (!scrollsPast && AreTooClose((*control)->Bounds(), (*other)->Bounds())) {
+                flaws.push_back(fmt::format("'{}' is too close to '{}'", (*control)->Name(), (*other)->Name()));
+            }
+        }
+    }
+}
+
+void AuditLabels(std::vector<std::string>& flaws) {
+    for (const Label* label : FindAll<Label>()) {
+        if (label->text.empty()) continue;
+        const auto& layout = label->Layout();
+        // What people type can be of any length, and shrinks as far as it must; our own texts are far shorter.
+        const bool isTooSmall = layout.font.size < Theme::Small.size && label->text.size() < 190;
+        if (!layout.fits || isTooSmall || LeavesTheScreen(*label->Get<Widget>())) {
+            flaws.push_back(fmt::format("the text '{}' has no room (size {})", label->text, layout.font.size));
+        }
+    }
+}
+
+}  // namespace
+
+bool IsOnScreen(const Widget& widget) {
+    if (!widget.Owner().IsActive()) return false;
+    Rect seen = Screen::Current().Canvas();
+    if (const auto* inWorld = widget.GetInParents<WorldCanvas>()) {
+        return Camera::Main() && seen.Contains(Camera::Main()->WorldToScreen(inWorld->Position()));
+    }
+    for (const Widget* above = &widget; above; above = above->Parent()) {
+        if (const auto* group = above->Get<CanvasGroup>(); group && group->alpha <= 0) return false;
+        if (above->clipsChildren) seen = above->Bounds().ClippedTo(seen);
+    }
+    return widget.Bounds().Overlaps(seen);
+}
+
+std::vector<Widget*> ReachableControls() {
+    auto controls = FindAll<Widget>();
+    std::erase_if(controls, [](const Widget* widget) {
+        if (!IsControl(*widget)) return true;
+        const Vec2 middle = widget->Bounds().Centre();
+        return !Screen::Current().Canvas().Contains(middle) || PointerRouter::WidgetAt(middle) != widget;
+    });
+    return controls;
+}
+
+std::vector<std::string> LayoutFlaws() {
+    std::vector<std::string> flaws;
+    AuditControls(flaws);
+    AuditLabels(flaws);
+    return flaws;
+}
+
+}  // namespace salita

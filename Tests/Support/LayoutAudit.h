@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Ui/Widget.h"
+
+namespace salita {
+
+/// Switched on, not faded out, and at least partly within the screen and whatever clips it.
+bool IsOnScreen(const Widget& widget);
+
+/// The buttons and text inputs that a touch in their middle would reach.
+std::vector<Widget*> ReachableControls();
+
+/// What is wrong with the screen as it stands: a control that is too small, off the screen or too close to another,
+/// and a label that is cut off or was laid out too small to read.
+std::vector<std::string> LayoutFlaws();
+
+}  // namespace salita
