@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "Core/Text.h"
+#include "Cloud/Model/Validation.h"
 
 namespace salita {
 
 bool IsValidId(std::string_view id) {
     constexpr std::size_t LongestId = 256;
     const auto isForbidden = [](unsigned char c) { return c == '/' || c < ' ' || c == 0x7f; };
-    const auto isAscii = [](unsigned char c) { return c < 0x80; };
-    if (id.empty() || id.size() > LongestId || std::ranges::any_of(id, isForbidden)) return false;
-    return std::ranges::all_of(id, isAscii) || Encode(Decode(id)) == id;
+    return !id.empty() && id.size() <= LongestId && std::ranges::none_of(id, isForbidden) && IsUtf8(id);
 }
 
 std::string CloudPath(std::initializer_list<std::string_view> parts) {
@@ -26,6 +24,10 @@ std::string CloudPath(std::initializer_list<std::string_view> parts) {
 
 std::string Document::Id() const {
     return path.substr(path.rfind('/') + 1);
+}
+
+std::string Document::Collection() const {
+    return path.substr(0, path.rfind('/'));
 }
 
 const Value& Document::operator[](std::string_view field) const {

@@ -21,6 +21,7 @@ struct Document {
 
     bool Exists() const { return version != 0; }
     std::string Id() const;
+    std::string Collection() const;
 
     bool Has(std::string_view field) const { return fields.contains(field); }
 

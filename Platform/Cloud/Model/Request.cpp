@@ -9,13 +9,6 @@ Query& Query::Where(std::string field, Value equals) {
 
 Query& Query::OrderBy(std::string field) {
     orderBy = std::move(field);
-    isDescending = false;
-    return *this;
-}
-
-Query& Query::OrderByDescending(std::string field) {
-    orderBy = std::move(field);
-    isDescending = true;
     return *this;
 }
 

@@ -12,15 +12,13 @@ struct Query {
 
     Query& Where(std::string field, Value equals);
 
-    /// A document without the field is left out.
+    /// Ascending. A document without the field is left out.
     Query& OrderBy(std::string field);
-    Query& OrderByDescending(std::string field);
     Query& Limit(int count);
 
     std::string collection;
     Fields filters;
     std::string orderBy;
-    bool isDescending = false;
     std::optional<int> limit;
 };
 
@@ -32,7 +30,7 @@ struct Write {
     Fields fields;
 };
 
-/// Writes that happen together or not at all.
+/// Writes that happen together or not at all, each to a different document.
 struct Batch {
     /// Replaces the whole document.
     Batch& Set(std::string path, Fields fields);

@@ -35,6 +35,14 @@ class Value;
 using ValueList = std::vector<Value>;
 using Fields = std::map<std::string, Value, std::less<>>;
 
+/// Makes one visitor for `std::visit` out of a lambda for each type.
+template <class... Cases>
+struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
+template <class... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
+
 /// One field of a document: null, a flag, an integer, a double, a text, a timestamp, a list or a map.
 class Value {
 public:

@@ -1,0 +1,58 @@
+#include "Server/HttpExchange.h"
+
+#include "Cloud/Model/Wire.h"
+#include "Core/Log.h"
+#include "Server/ListenAddress.h"
+
+namespace salita {
+namespace {
+
+constexpr char ContentPolicy[] = "default-src 'self'; img-src 'self' data:; form-action 'none'; frame-ancestors 'none'";
+
+}  // namespace
+
+std::string_view HttpExchange::Header(const char* name) const {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
+}
+
+void HttpExchange::Answer(const Response& response, std::optional<int> chosenStatus) {
+    status = chosenStatus.value_or(Wire::HttpStatus(response.status.error));
+    json = Wire::Encode(response);
+
+    // A conflict is part of a transaction's ordinary course.
+    if (!response.status.Ok() && response.status.error != CloudError::Conflict) {
+        LogRefusal(fmt::format("{} {}", status, response.status.message));
+    }
+}
+
+void HttpExchange::Answer(const WebFile& found) {
+    status = MHD_HTTP_OK;
+    file = &found;
+}
+
+MHD_Result HttpExchange::Send() {
+    // The website outlives every connection, so its files need no copy.
+    const std::string& content = file ? file->content : json;
+    MHD_Response* response = MHD_create_response_from_buffer(content.size(), const_cast<char*>(content.data()),
+                                                             file ? MHD_RESPMEM_PERSISTENT : MHD_RESPMEM_MUST_COPY);
+    if (!response) return MHD_NO;
+    MHD_add_response_header(response, "Content-Type", file ? file->contentType : "application/json");
+    MHD_add_response_header(response, "Cache-Control", file ? "max-age=600" : "no-store");
+    MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
+    if (file) MHD_add_response_header(response, "Content-Security-Policy", ContentPolicy);
+    const auto result = MHD_queue_response(connection, status, response);
+    MHD_destroy_response(response);
+    return result;
+}
+
+void HttpExchange::LogRefusal(std::string_view why) const {
+    const auto* peer = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+    Log::Warning("Refused {} {} from {}: {}", method.substr(0, 16), path.substr(0, 100), PeerName(peer), why);
+}
+
+int SocketOf(MHD_Connection* connection) {
+    return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+}
+
+}  // namespace salita

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <microhttpd.h>
+
+#include <optional>
+
+#include "Cloud/Model/Request.h"
+#include "Server/Website.h"
+
+namespace salita {
+
+/// One HTTP request on its connection, from its headers to its answer.
+class HttpExchange {
+public:
+    HttpExchange(MHD_Connection* connection, std::string method, std::string path)
+        : connection(connection), method(std::move(method)), path(std::move(path)) {}
+
+    /// "" for one that was not sent.
+    std::string_view Header(const char* name) const;
+
+    /// Sets the answer, and logs a refusal. The status is the usual one for the response unless it is given.
+    void Answer(const Response& response, std::optional<int> status = {});
+    void Answer(const WebFile& file);
+    bool IsAnswered() const { return status != 0; }
+
+    /// Hands the answer to the connection, on the connection's own thread.
+    MHD_Result Send();
+
+    void LogRefusal(std::string_view why) const;
+
+    MHD_Connection* const connection;
+    const std::string method;
+    const std::string path;
+    std::string body;
+
+private:
+    int status = 0;
+    const WebFile* file = nullptr;
+    std::string json;
+};
+
+int SocketOf(MHD_Connection* connection);
+
+}  // namespace salita

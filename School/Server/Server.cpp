@@ -1,0 +1,244 @@
+#include "Server/Server.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <utility>
+
+#include "Admin/Admin.h"
+#include "Admin/DemoSchool.h"
+#include "Cloud/Model/Validation.h"
+#include "Cloud/Model/Wire.h"
+#include "Core/Log.h"
+#include "Core/Text.h"
+#include "Server/ConnectionWatch.h"
+#include "Server/HttpExchange.h"
+#include "Server/ListenAddress.h"
+#include "Server/WorkQueue.h"
+
+namespace salita {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::size_t SmallBody = 16 * 1024;
+constexpr std::size_t BudgetOfLargeBodies = 16 * 1024 * 1024;  // of all connections together, beyond SmallBody each
+constexpr std::size_t RequestThreads = 64;                     // most of them wait for a shared commit
+constexpr std::size_t MostWaitingSignIns = 256;
+constexpr auto LongestFarewell = 10s;
+constexpr char TlsPriorities[] = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
+
+unsigned ShareOfCores(unsigned divisor) {
+    return std::clamp(std::thread::hardware_concurrency() / divisor, 1U, 8U);
+}
+
+std::size_t BytesBeyondSmall(std::size_t size) {
+    return size - std::min(size, SmallBody);
+}
+
+Response Invalid(std::string message) {
+    return Response::Failure(CloudError::Invalid, std::move(message));
+}
+
+void RefuseUnsafeSettings(Store& store, const ServerSettings& settings, const ListenAddress& address) {
+    if (address.IsLoopback()) return;
+    if (const auto demo = FindWorkingDemoAccount(store)) {
+        throw std::runtime_error(fmt::format(
+            "the published password of {} still works; change it with set-password before serving other machines",
+            demo->email));
+    }
+    if (settings.certificate.empty()) throw std::runtime_error("serving other machines needs --certificate and --key");
+}
+
+}  // namespace
+
+/// A few threads move the bytes of all connections. A complete request is set aside while a worker answers it.
+class Server::Daemon {
+public:
+    Daemon(Store& store, const ServerSettings& settings)
+        : school(store), isSignUpOnly(settings.isSignUpOnly), watch(settings.patience, settings.crowd) {
+        ListenAddress listenAddress(settings.listen);
+        RefuseUnsafeSettings(store, settings, listenAddress);
+        Start(settings, listenAddress);
+        address = (certificate.empty() ? "http://" : "https://") + listenAddress.Text();
+    }
+
+    ~Daemon() {
+        isStopping = true;
+        const auto end = std::chrono::steady_clock::now() + LongestFarewell;
+        while (exchanges > 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
+        signIns.Finish();
+        requests.Finish();
+        MHD_stop_daemon(http);
+    }
+
+    std::string address;
+
+private:
+    void Start(const ServerSettings& settings, ListenAddress& listenAddress) {
+        unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
+        std::vector<MHD_OptionItem> options{
+            {MHD_OPTION_CONNECTION_LIMIT, static_cast<std::intptr_t>(settings.crowd + 1000)}};
+        if (const unsigned threads = ShareOfCores(4); threads > 1 && !isSignUpOnly) {
+            options.push_back({MHD_OPTION_THREAD_POOL_SIZE, threads});
+        }
+        if (!settings.certificate.empty()) {
+            flags |= MHD_USE_TLS;
+            certificate = ReadWholeFile(settings.certificate);
+            key = ReadWholeFile(settings.key);
+            options.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, certificate.data()});
+            options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, key.data()});
+            options.push_back({MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>(TlsPriorities)});
+        }
+        options.push_back({MHD_OPTION_LISTEN_SOCKET, listenAddress.Listen()});
+        options.push_back({MHD_OPTION_END});
+
+        http = MHD_start_daemon(flags, 0, OnAccept, this, OnRequest, this, MHD_OPTION_EXTERNAL_LOGGER, OnComplaint,
+                                this, MHD_OPTION_NOTIFY_CONNECTION, OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED,
+                                OnCompleted, this, MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
+        if (!http) {
+            throw std::runtime_error(flags & MHD_USE_TLS ? "the certificate and the key must be a pair of PEM files"
+                                                         : "the HTTP server cannot start");
+        }
+        hasStarted = true;
+    }
+
+    static Daemon& From(void* self) { return *static_cast<Daemon*>(self); }
+
+    static MHD_Result OnAccept(void* self, const sockaddr*, socklen_t) {
+        return From(self).isStopping ? MHD_NO : MHD_YES;
+    }
+
+    /// What the library refuses by itself: broken HTTP and failed TLS handshakes.
+    static void OnComplaint(void* self, const char* format, va_list arguments) {
+        if (!From(self).hasStarted) return;
+        char line[200];
+        std::vsnprintf(line, sizeof line, format, arguments);
+        Log::Warning("HTTP: {}", Trim(line));
+    }
+
+    static void OnConnection(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode event) {
+        ConnectionWatch& watch = From(self).watch;
+        event == MHD_CONNECTION_NOTIFY_STARTED ? watch.Opened(SocketOf(connection))
+                                               : watch.Closed(SocketOf(connection));
+    }
+
+    /// Called with the headers, with each piece of the body, at its end, and again when a worker has answered.
+    static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* path, const char* method,
+                                const char*, const char* piece, std::size_t* size, void** state) try {
+        Daemon& daemon = From(self);
+        auto* exchange = static_cast<HttpExchange*>(*state);
+        if (!exchange) {
+            *state = exchange = new HttpExchange(connection, method, path);
+            ++daemon.exchanges;
+            daemon.Screen(*exchange);
+        } else if (*size > 0) {
+            return daemon.Receive(*exchange, {piece, std::exchange(*size, 0)}) ? MHD_YES : MHD_NO;
+        } else if (!exchange->IsAnswered()) {
+            daemon.Dispatch(*exchange);
+            return MHD_YES;
+        }
+        return exchange->IsAnswered() ? exchange->Send() : MHD_YES;
+    } catch (const std::exception& error) {
+        Log::Error("A request failed: {}", error.what());
+        return MHD_NO;
+    }
+
+    static void OnCompleted(void* self, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+        const std::unique_ptr<HttpExchange> exchange(static_cast<HttpExchange*>(std::exchange(*state, nullptr)));
+        if (!exchange) return;
+        From(self).largeBodyBytes -= BytesBeyondSmall(exchange->body.size());
+        --From(self).exchanges;
+    }
+
+    /// Answers whatever can be answered by the headers alone, so that a refused body is never read.
+    void Screen(HttpExchange& exchange) const {
+        const auto file = website.find(exchange.path);
+        const bool isOperation = isSignUpOnly ? exchange.path == signUpPath : Wire::IsEndpoint(exchange.path);
+        if (isStopping) {
+            exchange.Answer(Response::Failure(CloudError::Unavailable, "The school's server is stopping."));
+        } else if (file != website.end() && (exchange.method == "GET" || exchange.method == "HEAD")) {
+            exchange.Answer(file->second);
+        } else if (!isOperation) {
+            exchange.Answer(Response::Failure(CloudError::NotFound, "There is nothing at this address."));
+        } else if (exchange.method != "POST") {
+            exchange.Answer(Invalid("Requests are sent with POST."), MHD_HTTP_METHOD_NOT_ALLOWED);
+        } else if (!exchange.Header("Content-Type").starts_with("application/json")) {
+            // A browser sends this type to another site only with that site's consent, which is never given.
+            exchange.Answer(Invalid("Requests are sent as application/json."), MHD_HTTP_UNSUPPORTED_MEDIA_TYPE);
+        } else if (std::strtoull(exchange.Header("Content-Length").data(), nullptr, 10) > LargestRequest) {
+            exchange.Answer(Invalid("The request is too large."), MHD_HTTP_CONTENT_TOO_LARGE);
+        }
+    }
+
+    /// False closes the connection, since no answer can be given in the middle of a body.
+    bool Receive(HttpExchange& exchange, std::string_view piece) {
+        const auto size = exchange.body.size() + piece.size();
+        const auto added = BytesBeyondSmall(size) - BytesBeyondSmall(exchange.body.size());
+        if (size > LargestRequest || (added > 0 && largeBodyBytes + added > BudgetOfLargeBodies)) {
+            exchange.LogRefusal("there is no room for its body");
+            return false;
+        }
+        exchange.body += piece;
+        largeBodyBytes += added;
+        return true;
+    }
+
+    void Dispatch(HttpExchange& exchange) {
+        constexpr std::string_view Bearer = "Bearer ";
+        const auto authorization = exchange.Header("Authorization");
+        const std::string token(authorization.starts_with(Bearer) ? authorization.substr(Bearer.size()) : "");
+        const int socket = SocketOf(exchange.connection);
+        const auto finish = [this, &exchange, socket](const Response& response) {
+            exchange.Answer(response);
+            watch.ClientTakesTurn(socket);
+            MHD_resume_connection(exchange.connection);
+        };
+
+        watch.ServerTakesTurn(socket);
+        MHD_suspend_connection(exchange.connection);
+        WorkQueue& queue = exchange.path == signInPath || exchange.path == signUpPath ? signIns : requests;
+        if (!queue.TryAdd([this, &exchange, token, finish] { finish(Handle(exchange, token)); })) {
+            finish(Response::Failure(CloudError::Throttled, "The school is busy. Try again in a moment."));
+        }
+    }
+
+    Response Handle(const HttpExchange& exchange, const std::string& token) {
+        try {
+            return school.Handle({Wire::DecodeRequest(exchange.path, exchange.body).body, token});
+        } catch (const BadInput& error) {
+            return Invalid(error.what());
+        }
+    }
+
+    School school;
+    const bool isSignUpOnly;
+    const std::string_view signInPath = Wire::Endpoint({SignInRequest()});
+    const std::string_view signUpPath = Wire::Endpoint({SignUpRequest()});
+    const Website website = LoadWebsite();
+    std::string certificate;
+    std::string key;
+
+    ConnectionWatch watch;
+    WorkQueue requests{RequestThreads, SIZE_MAX};  // bounded by the connections, each with one request at a time
+
+    // Hashing passwords has threads of its own, so that a class signing in holds up nobody who is playing.
+    WorkQueue signIns{ShareOfCores(2), MostWaitingSignIns, WorkQueue::Priority::Low};
+
+    std::atomic<int> exchanges = 0;
+    std::atomic<std::size_t> largeBodyBytes = 0;
+    std::atomic<bool> hasStarted = false;
+    std::atomic<bool> isStopping = false;
+    MHD_Daemon* http = nullptr;
+};
+
+Server::Server(Store& store, const ServerSettings& settings) : daemon(std::make_unique<Daemon>(store, settings)) {}
+
+Server::~Server() = default;
+
+const std::string& Server::Address() const {
+    return daemon->address;
+}
+
+}  // namespace salita

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+
+#include "Service/Change.h"
+#include "Store/Store.h"
+
+namespace salita {
+
+/// One signed-in account's request, as the access rules judge it.
+struct Access {
+    Tables& tables;
+    std::string uid;
+    Timestamp now;
+    std::span<const Change> batch;
+
+    /// Set when a refusal is for too many wrong class codes.
+    bool isThrottled = false;
+
+    /// The rules' own records, to be written with the batch if all of it is allowed.
+    std::vector<Write> notes;
+
+    bool MayGet(const Document& document);
+    bool MayList(const Query& query);
+    bool MayWrite(const Change& change);
+};
+
+/// Whether judging a read of this document may count a wrong guess, and so needs a transaction that can write.
+bool IsGuess(const std::string& path);
+
+}  // namespace salita

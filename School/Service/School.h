@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Store/Store.h"
+
+namespace salita {
+
+/// Answers clients' requests from a store, under the access rules. It keeps no state of its own, so any number of
+/// them can serve one database. Safe on any thread.
+class School {
+public:
+    using Clock = std::function<Timestamp()>;
+
+    explicit School(Store& store, Clock clock = Timestamp::Now) : store(store), clock(std::move(clock)) {}
+
+    /// Throws nothing: a failure of the database is logged, and answered with `CloudError::Unavailable`.
+    Response Handle(const Request& request);
+
+private:
+    Response Check();
+    Response SignUp(const SignUpRequest& request);
+    Response SignIn(const SignInRequest& request);
+    Response SignOut(const std::string& token);
+
+    Store& store;
+    const Clock clock;
+};
+
+}  // namespace salita

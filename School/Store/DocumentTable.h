@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Cloud/Model/Request.h"
+#include "Store/SqlConnection.h"
+
+namespace salita {
+
+/// The documents and their index, within one transaction. It knows no access rules, and expects valid paths.
+class DocumentTable {
+public:
+    explicit DocumentTable(SqlConnection& sql) : sql(sql) {}
+
+    Document Get(const std::string& path);
+
+    /// Throws `BadInput` rather than give only a part of more than 1,000 documents or 4 MiB.
+    std::vector<Document> Find(const Query& query);
+
+    /// Visits the documents at and under a path, or all of them for "", a collection at a time.
+    void ForEach(const std::string& path, const std::function<void(const Document&)>& visit);
+
+    /// `stored` is the document as `Get` gave it in this transaction.
+    void Put(const Document& stored, const Fields& fields);
+    void Remove(const Document& stored);
+
+private:
+    void Reindex(const Document& stored, const Fields& fields);
+
+    SqlConnection& sql;
+};
+
+/// Throws `BadInput` unless the fields are small enough for one document.
+void RequireStorableSize(const Fields& fields);
+
+}  // namespace salita
