@@ -1,0 +1,197 @@
+#include "School/SchoolTest.h"
+
+namespace salita {
+namespace {
+
+struct Row {
+    std::string what;
+    Visitor::Body request;
+    std::string allowed;  // of ana (the owner), ben (same class), cora (another class) and tess (no guardian)
+};
+
+Row Get(const std::string& path, const char* allowed) {
+    return {"get " + path, GetRequest{path}, allowed};
+}
+
+Row List(const Query& query, const char* allowed) {
+    return {"list " + query.collection + (query.filters.empty() ? "" : ", filtered"), query, allowed};
+}
+
+Row List(const std::string& collection, const char* allowed) {
+    return List(Query(collection), allowed);
+}
+
+Row Commit(const std::string& what, const Batch& batch, const char* allowed) {
+    return {what, CommitRequest{batch.writes}, allowed};
+}
+
+Row Merge(const std::string& path, const Fields& fields, const char* allowed) {
+    return Commit("merge into " + path, Batch().Merge(path, fields), allowed);
+}
+
+Row Delete(const std::string& path, const char* allowed) {
+    return Commit("delete " + path, Batch().Delete(path), allowed);
+}
+
+Row CreateWith(const std::string& field, const Value& value) {
+    auto student = StudentFields("ana");
+    student[field] = value;
+    return Commit("create with another " + field, Batch().Set("students/odd", student), "");
+}
+
+Batch Count(const std::string& classroomId, int change) {
+    Fields fields{{"studentCount", Increment{change}}};
+    if (change < 0) fields["updatedAt"] = ServerTimestamp();
+    return Batch().Update("classrooms/" + classroomId, fields);
+}
+
+class AccessRules : public OnEveryDeployment {
+protected:
+    /// Rows build on each other. Ana goes last, so that the others meet what she meets.
+    void Check(const std::vector<Row>& rows) {
+        for (int number = 0; const auto& row : rows) {
+            SCOPED_TRACE(fmt::format("row {}: {}", number++, row.what));
+            EXPECT_EQ(signedOut.Try(row.request), Unauthenticated);
+            for (const auto& [name, visitor] : visitors) {
+                const Response response = visitor.Ask(row.request);
+                const bool isAllowed = row.allowed.find(name) != std::string::npos;
+                EXPECT_EQ(response.status.error, isAllowed ? None : Denied) << name;
+                EXPECT_TRUE(isAllowed || response.documents.empty()) << name;
+            }
+        }
+    }
+
+private:
+    Visitor signedOut{Connect()};
+    std::pair<std::string, Visitor> visitors[4] = {
+        {"tess", SignedIn("tess")}, {"cora", SignedIn("cora")}, {"ben", SignedIn("ben")}, {"ana", SignedIn("ana")}};
+};
+
+INSTANTIATE_TEST_SUITE_P(, AccessRules, AccessRules::All(), AccessRules::Name);
+
+TEST_P(AccessRules, UsersCodesAndTeachers) {
+    Check({
+        Get("users/ana", "ana"),
+        Get("users/tess", "tess"),
+        List("users", ""),
+        Merge("users/tess", {{"role", "parent"}}, ""),
+        Delete("users/ana", ""),
+        Get("classCodes/RIZAL", "ana ben cora"),
+        List("classCodes", ""),
+        Merge("classCodes/OLD", {{"isActive", true}}, ""),
+        Get("teachers/t1", "ana ben cora"),
+        List("teachers", ""),
+        Delete("teachers/t1", ""),
+        Get("elsewhere/x", ""),
+        Get("users/ana/notes/x", ""),
+        {"probe a version", CommitRequest{.readVersions = {{"students/a1", Stored(store, "students/a1").version}}},
+         "ana"},
+    });
+}
+
+TEST_P(AccessRules, Students) {
+    Check({
+        Get("students/a1", "ana"),
+        Get("students/missing", "ana ben cora"),
+        List(Query("students").Where("parentUid", "ana"), "ana"),
+        List(Query("students").Where("classroomId", "c1"), ""),
+        List("students", ""),
+        Merge("students/a1", {{"age", 11}}, "ana"),
+        Merge("students/a1", {{"parentUid", "ben"}}, ""),
+        Commit("drop the parent", Batch().Set("students/a1", {{"age", 11}}), ""),
+        Merge("students/a1", {{"classroomId", "c2"}}, ""),
+        Merge("students/a1", {{"teacherId", "t2"}}, ""),
+        Merge("students/a1", StudentFields("ana", 2), "ana"),
+        CreateWith("parentUid", nullptr),
+        CreateWith("classCodeUsed", "OLD"),
+        CreateWith("classCodeUsed", "LUNA"),
+        CreateWith("classCodeUsed", ""),
+        CreateWith("teacherId", "t2"),
+        Commit("create", NewStudent("a2", "ana"), "ana"),
+        Delete("students/a2", "ana"),
+        Commit("inherit a deleted student's documents", NewStudent("a2", "ben"), ""),
+        Commit("use an id again", NewStudent("a2", "ana"), ""),
+        Get("students/a2/progress/current", ""),
+        Get("deletedStudents/a2", ""),
+        Delete("deletedStudents/a2", ""),
+    });
+}
+
+TEST_P(AccessRules, ProgressAndQuizResults) {
+    Check({
+        Merge("students/a1/progress/current", {{"coins", 1}}, "ana"),
+        Merge("students/a1/progress/current", {{"coins", 2}}, "ana"),
+        Get("students/a1/progress/current", "ana"),
+        List("students/a1/progress", "ana"),
+        Delete("students/a1/progress/current", "ana"),
+        Merge("students/missing/progress/current", {}, ""),
+        Merge("students/a1/diary/today", {}, ""),
+        Commit("reach in while creating", NewStudent("b2", "ben").Set("students/a1/progress/current", {}), ""),
+    });
+    for (const std::string results : {"quizResults", "chapterQuizResults", "levelQuizResults"}) {
+        const auto result = "students/a1/" + results + "/q1";
+        Check({
+            Merge(result, {{"score", 1}}, "ana"),
+            Merge(result, {{"score", 5}}, ""),
+            Commit("replace " + result, Batch().Set(result, {{"score", 5}}), ""),
+            Get(result, "ana"),
+            List("students/a1/" + results, "ana"),
+            Delete(result, "ana"),
+        });
+    }
+}
+
+TEST_P(AccessRules, AClassroomsCount) {
+    const auto newStudent = Batch().Set("students/a2", StudentFields("ana")).writes.front();
+    const auto withNewStudent = [&](Batch batch) {
+        batch.writes.push_back(newStudent);
+        return batch;
+    };
+    Check({
+        Get("classrooms/c1", ""),
+        List("classrooms", ""),
+        Delete("classrooms/c1", ""),
+        Commit("+1 alone", Count("c1", 1), ""),
+        Commit("+1 for an old student", Count("c1", 1).Merge("students/a1", {}), ""),
+        Commit("+1 elsewhere", withNewStudent(Count("c2", 1)), ""),
+        Commit("+2", withNewStudent(Count("c1", 2)), ""),
+        Commit("+1 and more",
+               withNewStudent(Batch().Update("classrooms/c1", {{"studentCount", Increment{1}}, {"x", 1}})), ""),
+        Commit("+1 that replaces", withNewStudent(Batch().Set("classrooms/c1", {{"studentCount", Increment{1}}})), ""),
+        Commit("+1", withNewStudent(Count("c1", 1)), "ana"),
+        Commit("-1 too early", Count("c1", -1), ""),
+        Delete("students/a1", "ana"),
+        Delete("students/a2", "ana"),
+        Commit("-1 elsewhere", Count("c2", -1), ""),
+        Commit("-2", Count("c1", -2), ""),
+        Commit("-1 for the first", Count("c1", -1), "ana"),
+        Commit("-1 for the second", Count("c1", -1), "ana"),
+        Commit("-1 once too often", Count("c1", -1), ""),
+    });
+    EXPECT_EQ(Stored(store, "classrooms/c1").Int("studentCount"), 1);
+}
+
+TEST_P(AccessRules, QuizzesAndLeaderboards) {
+    Check({
+        Get("classrooms/c1/quizzes/q1", "ana ben"),
+        List("classrooms/c1/quizzes", "ana ben"),
+        List("classrooms/c2/quizzes", "cora"),
+        List("classrooms/c1/quizzes/q1/questions", "ana ben"),
+        List("classrooms/c1/chapterQuizzes", "ana ben"),
+        Get("classrooms/c1/chapterQuizzes/q1/questions/1", "ana ben"),
+        Merge("classrooms/c1/quizzes/q1", {{"isActive", false}}, ""),
+        Merge("classrooms/c1/chapterQuizzes/q1/questions/1", {{"correctAnswer", "A"}}, ""),
+        List("classrooms/c1/reports", ""),
+        Merge(EntryPath("a1"), {{"bestTimeSeconds", 300}}, ""),
+        Merge(EntryPath("a1"), {{"studentId", "a1"}}, "ana"),
+        Merge(EntryPath("a1"), {{"studentId", "b1"}}, ""),
+        Merge(EntryPath("a1", "c2"), {{"studentId", "a1"}}, ""),
+        Merge("classrooms/c1/chapterLeaderboards/a1", {{"studentId", "a1"}}, ""),
+        Delete(EntryPath("a1"), ""),
+        Get(EntryPath("a1"), "ana ben"),
+        List("classrooms/c1/chapterLeaderboards/chapter_1/entries", "ana ben"),
+    });
+}
+
+}  // namespace
+}  // namespace salita

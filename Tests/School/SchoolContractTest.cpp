@@ -1,0 +1,252 @@
+#include <cmath>
+
+#include "School/SchoolTest.h"
+
+namespace salita {
+namespace {
+
+const std::string Progress = "students/a1/progress";
+const std::string Current = Progress + "/current";
+
+std::vector<std::string> Ids(const Visitor& visitor, const Query& query) {
+    const Response response = visitor.Ask(query);
+    EXPECT_EQ(response.status.message, "");
+    std::vector<std::string> ids;
+    for (const auto& document : response.documents) ids.push_back(document.Id());
+    return ids;
+}
+
+/// Lets clients race for ana's student: each adds ten coins, one by one, and submits ten times the
+/// way the game does. Expects no coin to be lost, and the lowest time to stay.
+void ExpectFairRace(Store& store, int clientCount, const std::function<std::unique_ptr<Transport>(int)>& connect) {
+    const auto expectOk = [](const CloudStatus& status) { EXPECT_EQ(status.message, ""); };
+    std::vector<std::unique_ptr<CloudClient>> clients;
+    for (int i = 0; i < clientCount; ++i) {
+        auto& client = *clients.emplace_back(std::make_unique<CloudClient>(connect(i)));
+        client.SignIn("ana@example.org", TestPassword, NoOwner, expectOk);
+        Settle(client);
+    }
+    for (int round = 0; round < 10; ++round) {
+        for (int i = 0; i < clientCount; ++i) {
+            const double time = 300.5 + std::abs(round - 6) * 10 + i;
+            const auto submit = [time](Transaction& transaction) {
+                const Document entry = transaction.Get(EntryPath("a1"));
+                const double best = std::min(time, entry.Number("best", time));
+                transaction.Merge(entry.path, {{"studentId", "a1"}, {"best", best}, {"runs", entry.Int("runs") + 1}});
+                return Value(best);
+            };
+            clients[i]->RunTransaction(submit, NoOwner, expectOk);
+            clients[i]->Merge(Current, {{"coins", Increment{1}}}, NoOwner, expectOk);
+        }
+    }
+    for (auto& client : clients) Settle(*client);
+
+    EXPECT_EQ(Stored(store, Current).Int("coins"), 10 * clientCount);
+    EXPECT_EQ(Stored(store, EntryPath("a1")).Int("runs"), 10 * clientCount);
+    EXPECT_EQ(Stored(store, EntryPath("a1")).Number("best"), 300.5);
+}
+
+using SchoolContract = OnEveryDeployment;
+INSTANTIATE_TEST_SUITE_P(, SchoolContract, SchoolContract::All(), SchoolContract::Name);
+
+TEST_P(SchoolContract, AGuardianSignsUpSignsInAndSignsOut) {
+    Visitor dina(Connect());
+    EXPECT_EQ(dina.Try(CheckRequest()), None);
+    EXPECT_EQ(dina.Try(SignUpRequest{" ", "dina@example.org", "long enough"}), Invalid);
+    EXPECT_EQ(dina.Try(SignUpRequest{"Dina", "dina", "long enough"}), Invalid);
+    EXPECT_EQ(dina.Try(SignUpRequest{"Dina", "dina@example.org", "  short   "}), Invalid);
+    EXPECT_EQ(dina.Try(SignUpRequest{"Dina", "ANA@example.org", "long enough"}), AlreadyExists);
+    ASSERT_EQ(dina.Try(SignUpRequest{" Dina Peña ", " Dina@Example.org ", " long enough "}), None);
+
+    const Response wrong = dina.Ask(SignInRequest{"dina@example.org", "Long enough"});
+    EXPECT_EQ(wrong.status.error, Unauthenticated);
+    EXPECT_EQ(wrong.status.message, dina.Ask(SignInRequest{"nobody@example.org", "long enough"}).status.message);
+
+    const Response signIn = dina.Ask(SignInRequest{"DINA@example.org", "long enough"});
+    EXPECT_EQ(signIn.user.email, "dina@example.org");
+    dina.token = signIn.token;
+    const Document user = dina.Get("users/" + signIn.user.uid);
+    EXPECT_EQ(user.Text("role"), "parent");
+    EXPECT_EQ(user.Text("fullName"), "Dina Peña");
+
+    EXPECT_EQ(dina.Try(SignOutRequest()), None);
+    EXPECT_EQ(dina.Try(GetRequest{user.path}), Unauthenticated);
+}
+
+TEST_P(SchoolContract, ValuesKeepTheirTypes) {
+    const Fields fields{{"null", nullptr},
+                        {"flag", true},
+                        {"least", INT64_MIN},
+                        {"most", INT64_MAX},
+                        {"whole double", 3.0},
+                        {"double", 0.1 + 0.2},
+                        {"text", std::string("'; DROP TABLE documents; -- \"ñ\" \\ \0 $1", 39)},
+                        {"long text", std::string(20'000, 'x')},
+                        {"before 1970", Timestamp{-1}},
+                        {"list", ValueList{1, "two", ValueList{}, Fields{}}},
+                        {"map", Fields{{"at", Timestamp{1'769'846'400'000'000}}}}};
+    const auto ana = SignedIn("ana");
+    ASSERT_EQ(ana.Commit(Batch().Set(Progress + "/it's %_ ñ", fields)), None);
+    EXPECT_EQ(ana.Get(Progress + "/it's %_ ñ").fields, fields);
+    for (const auto& [name, value] : fields) EXPECT_EQ(Ids(ana, Query(Progress).Where(name, value)).size(), 1) << name;
+}
+
+TEST_P(SchoolContract, WritesReplaceMergeUpdateAndDelete) {
+    const auto ana = SignedIn("ana");
+    const auto after = [&](const Batch& batch) {
+        EXPECT_EQ(ana.Commit(batch), None);
+        return ana.Get(Current).fields;
+    };
+    EXPECT_EQ(ana.Commit(Batch().Update(Current, {{"a", 1}})), NotFound);
+    EXPECT_EQ(after(Batch().Merge(Current, {{"a", 1}, {"b", 0.5}})), (Fields{{"a", 1}, {"b", 0.5}}));
+    EXPECT_EQ(after(Batch().Merge(Current, {{"b", Increment{2}}})), (Fields{{"a", 1}, {"b", 2.5}}));
+    EXPECT_EQ(after(Batch().Update(Current, {{"a", Increment{INT64_MAX}}})), (Fields{{"a", INT64_MAX}, {"b", 2.5}}));
+    EXPECT_EQ(after(Batch().Set(Current, {{"a", Increment{-1}}})), (Fields{{"a", -1}}));
+
+    const auto before = Timestamp::Now();
+    const auto at = after(Batch().Set(Current, {{"at", ServerTimestamp()}})).at("at").AsTimestamp();
+    EXPECT_TRUE(at >= before && at <= Timestamp::Now());
+
+    after(Batch().Delete(Current));
+    EXPECT_FALSE(ana.Get(Current).Exists());
+    EXPECT_EQ(ana.Commit(Batch().Delete(Current)), None);
+}
+
+TEST_P(SchoolContract, QueriesFilterOrderAndLimit) {
+    const auto ana = SignedIn("ana");
+    ASSERT_EQ(ana.Commit(Batch()
+                             .Set(Progress + "/e", {{"time", 42}, {"kind", "x"}})
+                             .Set(Progress + "/d", {{"time", "9"}})
+                             .Set(Progress + "/c", {{"time", -0.5}, {"kind", "x"}})
+                             .Set(Progress + "/b", {{"time", 42.0}, {"kind", "y"}})
+                             .Set(Progress + "/a", {{"kind", "x"}})
+                             .Set(Progress + "/Z", {{"time", 100.25}})
+                             .Set("students/a1/quizResults/q", {{"time", 1}})),
+              None);
+    EXPECT_THAT(Ids(ana, Query(Progress)), ElementsAre("Z", "a", "b", "c", "d", "e"));
+    EXPECT_THAT(Ids(ana, Query(Progress).Limit(1)), ElementsAre("Z"));
+    EXPECT_THAT(Ids(ana, Query(Progress).OrderBy("time")), ElementsAre("c", "b", "e", "Z", "d"));
+    EXPECT_THAT(Ids(ana, Query(Progress).Where("time", 42)), ElementsAre("b", "e"));
+    EXPECT_THAT(Ids(ana, Query(Progress).Where("time", 42).Where("kind", "x")), ElementsAre("e"));
+    EXPECT_THAT(Ids(ana, Query(Progress).Where("kind", "x").OrderBy("time").Limit(1)), ElementsAre("c"));
+
+    ASSERT_EQ(
+        ana.Commit(Batch().Delete(Progress + "/c").Set(Progress + "/b", {}).Merge(Progress + "/Z", {{"time", 7}})),
+        None);
+    EXPECT_THAT(Ids(ana, Query(Progress).OrderBy("time").Limit(2)), ElementsAre("Z", "e"));
+}
+
+TEST_P(SchoolContract, ARefusedOrMalformedRequestChangesNothing) {
+    const auto ana = SignedIn("ana");
+    const Fields half{{"half", std::string(70'000, 'x')}};
+    ASSERT_EQ(ana.Commit(Batch().Set(Progress + "/big", half)), None);
+    Value deep = 1;
+    for (int i = 0; i < 40; ++i) deep = ValueList{deep};
+    const auto before = Everything(store);
+
+    const std::pair<Write, CloudError> spoilers[] = {
+        {{Write::Kind::Update, Progress + "/missing"}, NotFound},
+        {{Write::Kind::Delete, "students/b1"}, Denied},
+        {{Write::Kind::Merge, Progress + "/big", {{"other half", half.at("half")}}}, Invalid},
+        {{Write::Kind::Delete, "students/a2"}, Invalid},
+        {{Write::Kind::Set, Progress}, Invalid},
+        {{Write::Kind::Set, CloudPath({"students", "a1/progress/current"})}, Invalid},
+        {{Write::Kind::Set, Current, {{"deep", deep}}}, Invalid},
+        {{Write::Kind::Set, Current, {{"number", NAN}}}, Invalid},
+        {{Write::Kind::Set, Current, {{"text", "\xff"}}}, Invalid},
+        {{Write::Kind::Set, Current, {{"map", Fields{{"$timestamp", "soon"}}}}}, Invalid},
+        {{Write::Kind::Set, Current, {{"list", ValueList{Increment{1}}}}}, Invalid},
+    };
+    for (int row = 0; const auto& [spoiler, error] : spoilers) {
+        Batch batch = NewStudent("a2", "ana");
+        batch.writes.push_back(spoiler);
+        EXPECT_EQ(ana.Commit(batch), error) << "row " << row++;
+    }
+    EXPECT_EQ(Everything(store), before);
+}
+
+TEST_P(SchoolContract, ACommitFailsWhenWhatItReadHasChangedEvenBack) {
+    const auto ana = SignedIn("ana");
+    const auto commitOn = [&](const Document& read) {
+        return ana.Try(CommitRequest{Batch().Set(Current, {}).writes, {{read.path, read.version}}});
+    };
+    const Document missing = ana.Get(Current);
+    EXPECT_EQ(commitOn(missing), None);
+    EXPECT_EQ(commitOn(missing), Conflict);
+
+    const Document first = ana.Get(Current);
+    ASSERT_EQ(ana.Commit(Batch().Delete(Current)), None);
+    ASSERT_EQ(ana.Commit(Batch().Set(Current, {})), None);
+    EXPECT_EQ(commitOn(first), Conflict);
+}
+
+TEST_P(SchoolContract, RacingClientsLoseNoIncrementAndKeepTheLowestTime) {
+    ExpectFairRace(store, 4, [&](int) { return Connect(); });
+}
+
+TEST_P(SchoolContract, WrongGuessesThrottleOneAccountAndNotItsClass) {
+    const auto ben = SignedIn("ben");
+    auto guess = StudentFields("ben");
+    guess["classCodeUsed"] = "GUESS";
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(ben.Try(GetRequest{"classCodes/GUESS"}), None);
+        EXPECT_EQ(ben.Commit(Batch().Set("students/b2", guess)), Denied);
+    }
+    EXPECT_EQ(ben.Try(GetRequest{"classCodes/RIZAL"}), Throttled);
+    EXPECT_EQ(ben.Try(CommitRequest{.readVersions = {{"classCodes/RIZAL", 0}}}), Throttled);
+    EXPECT_EQ(ben.Commit(NewStudent("b2", "ben")), Throttled);
+    EXPECT_EQ(ben.Commit(Batch().Set("students/b1/progress/current", {})), None);
+
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(ben.Try(SignInRequest{"ben@example.org", "guess"}), Unauthenticated);
+    EXPECT_EQ(ben.Try(SignInRequest{"BEN@example.org", TestPassword}), Throttled);
+
+    EXPECT_TRUE(SignedIn("ana").Get("classCodes/RIZAL").Exists());
+}
+
+TEST(SchoolContractOfADistrict, TwoServersOnOnePostgresLoseNoIncrementAndKeepTheLowestTime) {
+    TestSchool school(Engine::Postgres);
+    const ServerProcess servers[] = {ServerProcess(school.database), ServerProcess(school.database)};
+    ExpectFairRace(school.store, 6, [&](int i) { return ConnectToSchool(servers[i % 2].address); });
+
+    Visitor wanderer(ConnectToSchool(servers[0].address), "ben");
+    wanderer.transport = ConnectToSchool(servers[1].address);
+    EXPECT_TRUE(wanderer.Get("users/ben").Exists());
+}
+
+TEST(SchoolContractOfADistrict, TheSchoolCarriesOnAfterPostgresRestarts) {
+    LogWatch log;
+    TestSchool district(Engine::Postgres);
+    School school(district.store);
+    const Visitor ana(InProcess(school), "ana");
+    const auto addCoin = Batch().Merge(Current, {{"coins", Increment{1}}});
+
+    district.database.StopPostgres();
+    log.Expect("The school's database failed");
+    EXPECT_EQ(ana.Commit(addCoin), Unavailable);
+    district.database.StartPostgres();
+    EXPECT_EQ(ana.Commit(addCoin), None);
+    EXPECT_EQ(ana.Get(Current).Int("coins"), 1);
+}
+
+TEST(SchoolContractOfTime, AThrottleEndsInMinutesAndASessionOutlastsASchoolDay) {
+    TestSchool small;
+    Timestamp now = Timestamp::Now();
+    const auto wait = [&](std::chrono::microseconds time) { now.microseconds += time.count(); };
+    School school(small.store, [&] { return now; });
+    const Visitor ana(InProcess(school), "ana");
+
+    for (int i = 0; i < 10; ++i) ana.Try(SignInRequest{"ana@example.org", "guess"});
+    wait(std::chrono::minutes(4));
+    EXPECT_EQ(ana.Try(SignInRequest{"ana@example.org", TestPassword}), Throttled);
+    wait(std::chrono::minutes(1));
+    EXPECT_EQ(ana.Try(SignInRequest{"ana@example.org", "guess"}), Unauthenticated);
+    EXPECT_EQ(ana.Try(SignInRequest{"ana@example.org", TestPassword}), None);
+
+    wait(std::chrono::hours(12));
+    EXPECT_EQ(ana.Try(GetRequest{"users/ana"}), None);
+    wait(std::chrono::hours(12));
+    EXPECT_EQ(ana.Try(GetRequest{"users/ana"}), Unauthenticated);
+}
+
+}  // namespace
+}  // namespace salita

@@ -1,0 +1,264 @@
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <deque>
+
+#include "School/SchoolTest.h"
+
+namespace salita {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+/// A client that sends whatever bytes it likes.
+class RawClient {
+public:
+    explicit RawClient(const std::string& address) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const auto port = static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
+        const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    }
+
+    RawClient(const RawClient&) = delete;
+    ~RawClient() { close(socket); }
+
+    bool Send(std::string_view bytes) const { return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+
+    /// "" once the server has hung up.
+    std::string Receive() const {
+        char bytes[4096];
+        return {bytes, static_cast<std::size_t>(std::max<ssize_t>(recv(socket, bytes, sizeof bytes, 0), 0))};
+    }
+
+private:
+    const int socket;
+};
+
+std::string Head(const std::string& path, const std::string& headers) {
+    return "POST " + path + " HTTP/1.1\r\nHost: school\r\nContent-Type: application/json\r\n" + headers + "\r\n\r\n";
+}
+
+std::string Post(const std::string& path, const std::string& body, const std::string& token = "") {
+    return Head(path, fmt::format("Authorization: Bearer {}\r\nContent-Length: {}", token, body.size())) + body;
+}
+
+class SchoolServer : public testing::Test, protected TestSchool {
+protected:
+    SchoolServer() {
+        log.Allow("Refused ");
+        log.Allow("HTTP: ");
+    }
+
+    LogWatch log;
+};
+
+TEST_F(SchoolServer, BadRequestsAreRefusedAndLoggedAndStoreNothing) {
+    const Server server(store, {});
+    const Visitor ana(ConnectToSchool(server.Address()), "ana");
+    const auto get = [](const std::string& path) { return "GET " + path + " HTTP/1.1\r\nHost: school\r\n\r\n"; };
+    const auto setField = [&](const std::string& json) {
+        const auto body = R"({"writes": [{"kind": "set", "path": "students/a1/progress/p", "fields": {"f": )" + json;
+        return Post("/v1/commit", body + "}}]}", ana.token);
+    };
+    const std::pair<std::string, int> requests[] = {
+        {Post("/v1/get", ""), 400},
+        {Post("/v1/signIn", R"({"email": "ana@example.org", "password": "hunter2)"), 400},
+        {Post("/v1/signIn", R"({"email": "ana@example.org", "password": "hunter2"})"), 401},
+        {Post("/v1/signUp", R"({"fullName": "X", "email": "x@x.org", "password": "hunter22", "role": "teacher"})"),
+         400},
+        {Post("/v1/get", R"({"path": 7})", ana.token), 400},
+        {Post("/v1/get", R"({"path": "students/a1/../b1"})", ana.token), 403},
+        {Post("/v1/get", R"({"path": "users/ana\u0000"})", ana.token), 400},
+        {Post("/v1/get", R"({"path": "users/ana"})", std::string(64, 'f')), 401},
+        {Post("/v1/query", R"({"collection": "students/a1/progress", "limit": -1})", ana.token), 400},
+        {setField(std::string(50'000, '[') + std::string(50'000, ']')), 400},
+        {setField("1e999"), 400},
+        {setField("9223372036854775808"), 400},
+        {setField("\"\xff\""), 400},
+        {Head("/v1/commit", "Content-Length: 1000000000"), 413},
+        {"POST /v1/signUp HTTP/1.1\r\nHost: school\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\n", 415},
+        {get("/v1/get"), 405},
+        {get("/"), 404},
+        {get("/website/../../etc/passwd"), 404},
+        {get("/website/%2e%2e/demo-school.json"), 404},
+    };
+    const auto before = Everything(store);
+    for (const auto& [request, status] : requests) {
+        const RawClient client(server.Address());
+        client.Send(request);
+        EXPECT_THAT(client.Receive(), StartsWith(fmt::format("HTTP/1.1 {}", status))) << request.substr(0, 250);
+    }
+    EXPECT_EQ(log.Count("Refused "), std::size(requests));
+    EXPECT_EQ(log.Count("hunter2") + log.Count(ana.token), 0);
+
+    const RawClient endless(server.Address());
+    endless.Send(Head("/v1/commit", "Transfer-Encoding: chunked"));
+    for (int chunk = 0; chunk < 100; ++chunk) endless.Send("1000\r\n" + std::string(0x1000, ' ') + "\r\n");
+    EXPECT_EQ(endless.Receive(), "");
+
+    EXPECT_EQ(Everything(store), before);
+    EXPECT_TRUE(ana.Get("users/ana").Exists());
+}
+
+TEST_F(SchoolServer, ASenderThatTricklesIsCutOff) {
+    const Server server(store, {.patience = 300ms});
+    for (const auto& opening : {std::string("POST /v1/"), Head("/v1/check", "Content-Length: 200000")}) {
+        const RawClient slow(server.Address());
+        slow.Send(opening);
+        WaitFor("the server to hang up", [&] { return !slow.Send("x"); });
+    }
+}
+
+TEST_F(SchoolServer, ACrowdOfSilentConnectionsKeepsNobodyOut) {
+    const Server server(store, {.patience = 1h, .crowd = 50});
+    std::deque<RawClient> crowd;
+    for (int i = 0; i < 200; ++i) {
+        crowd.emplace_back(server.Address()).Send(Post("/v1/check", "{}"));
+        ASSERT_THAT(crowd.back().Receive(), StartsWith("HTTP/1.1 200"));
+    }
+    EXPECT_TRUE(Visitor(ConnectToSchool(server.Address()), "ana").Get("users/ana").Exists());
+    WaitFor("the oldest to lose its place", [&] { return crowd.front().Receive().empty(); });
+}
+
+TEST_F(SchoolServer, AFloodOfSignInsIsTurnedAwayWhileOthersAreServed) {
+    const Server server(store, {});
+    const Visitor ana(ConnectToSchool(server.Address()), "ana");
+
+    // With the database busy no sign-in can end, so the flood is sure to fill the queue.
+    const auto otherWriter = database.Connector()();
+    otherWriter->BeginWriting();
+    std::deque<RawClient> flood;
+    for (int i = 0; i < 300; ++i) {
+        flood.emplace_back(server.Address()).Send(Post("/v1/signIn", R"({"email":"ben@example.org","password":"x"})"));
+    }
+    WaitFor("a refusal", [&] { return log.Count("429 The school is busy") > 0; });
+    EXPECT_TRUE(ana.Get("users/ana").Exists());
+    otherWriter->Run("ROLLBACK");
+    for (const auto& client : flood) EXPECT_THAT(client.Receive(), StartsWith("HTTP/1.1 4"));
+}
+
+TEST_F(SchoolServer, OnSigtermItFinishesWhatItHasBegun) {
+    ServerProcess server(database);
+    const Visitor ana(ConnectToSchool(server.address), "ana");
+    const std::string body = R"({"writes": [{"kind": "set", "path": "students/a1/progress/p", "fields": {}}]})";
+    const RawClient halfway(server.address);
+    halfway.Send(Head(
+        "/v1/commit",
+        fmt::format("Authorization: Bearer {}\r\nExpect: 100-continue\r\nContent-Length: {}", ana.token, body.size())));
+    ASSERT_THAT(halfway.Receive(), StartsWith("HTTP/1.1 100"));
+
+    server.Signal(SIGTERM);
+    WaitFor("new requests to be refused", [&] { return ana.Try(CheckRequest()) == Unavailable; });
+    halfway.Send(body);
+    EXPECT_THAT(halfway.Receive(), StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(server.Wait(), 0) << server.Errors();
+    EXPECT_TRUE(Stored(store, "students/a1/progress/p").Exists());
+}
+
+TEST_F(SchoolServer, AClientTrustsOnlyTheRightCertificateForTheRightAddress) {
+    const TestCertificate ours, strangers, elsewhere("192.0.2.1");
+    const Server server(store, {.certificate = ours.certificate, .key = ours.key});
+    const Server misplaced(store, {.certificate = elsewhere.certificate, .key = elsewhere.key});
+    const auto check = [](const Server& to, const std::string& trusted) {
+        return Visitor(ConnectToSchool(to.Address(), trusted)).Try(CheckRequest());
+    };
+    EXPECT_TRUE(Visitor(ConnectToSchool(server.Address() + "/", ours.certificate), "ana").Get("users/ana").Exists());
+    EXPECT_EQ(check(server, ""), Unavailable);
+    EXPECT_EQ(check(server, strangers.certificate), Unavailable);
+    EXPECT_EQ(check(misplaced, elsewhere.certificate), Unavailable);
+}
+
+TEST_F(SchoolServer, NeitherSideTakesRisksBeyondLoopback) {
+    for (const char* address : {"http://192.0.2.1", "http://127.0.0.1.example.org", "http://localhost@example.org",
+                                "http://localhost.example.org", "ftp://127.0.0.1", "127.0.0.1:8443", ""}) {
+        EXPECT_THROW(ConnectToSchool(address), std::runtime_error) << address;
+    }
+    for (const char* address : {"http://localhost:1", "http://[::1]:1", "https://192.0.2.1"}) {
+        EXPECT_NO_THROW(ConnectToSchool(address)) << address;
+    }
+
+    const auto serveEveryone = [&] { Server(store, {.listen = "0.0.0.0:0"}); };
+    EXPECT_THAT(serveEveryone, ThrowsMessage<std::runtime_error>(HasSubstr("published password")));
+    SetPassword(store, "ana@example.org", "our own password");
+    EXPECT_THAT(serveEveryone, ThrowsMessage<std::runtime_error>(HasSubstr("--certificate")));
+}
+
+TEST_F(SchoolServer, AClientGivesUpOnAServerThatHangsAndFindsItAgainAfterARestart) {
+    std::optional<ServerProcess> server(std::in_place, database);
+    const auto address = server->address;
+    CloudClient client(ConnectToSchool(address));
+    client.SignIn("ana@example.org", TestPassword, NoOwner, {});
+    Settle(client);
+    std::optional<CloudError> outcome;
+    const auto read = [&] { client.Get("users/ana", NoOwner, [&](const CloudStatus& got) { outcome = got.error; }); };
+
+    server->Signal(SIGSTOP);
+    std::this_thread::sleep_for(100ms);
+    read();
+    EXPECT_FALSE(client.WaitUntilIdle(100ms));
+    client.SetTimeout(0s);
+    client.DeliverCompletions();
+    EXPECT_EQ(outcome, TimedOut);
+    EXPECT_TRUE(client.WaitUntilIdle(60s));
+
+    server.emplace(database, address.substr(address.rfind('/') + 1));
+    read();
+    Settle(client);
+    EXPECT_EQ(outcome, None);
+}
+
+class SchoolCrash : public testing::TestWithParam<Engine> {};
+INSTANTIATE_TEST_SUITE_P(, SchoolCrash, testing::Values(Engine::Sqlite, Engine::Postgres),
+                         [](const auto& info) { return info.param == Engine::Sqlite ? "OnSqlite" : "OnPostgres"; });
+
+TEST_P(SchoolCrash, KilledUnderLoadItKeepsEveryAcknowledgedWriteAndNoHalfBatch) {
+    constexpr int Clients = 8;
+    const TestDatabase database(GetParam());
+    {
+        Store store(database.Connector());  // closed again, so that each server has to recover the file by itself
+        Import(store, SmallSchool());
+    }
+
+    std::map<std::string, bool> isAcknowledged;  // by student id
+    std::mutex mutex;
+    for (int round = 0; round < 5; ++round) {
+        ServerProcess server(database);
+        const auto token = Visitor(ConnectToSchool(server.address), "ana").token;
+        std::atomic<int> written = 0;
+        const std::jthread killer([&] {
+            WaitFor("some load", [&] { return written > 20 + 17 * round; });
+            server.Signal(SIGKILL);
+        });
+        AllAtOnce(Clients, [&](int) {
+            Visitor ana(ConnectToSchool(server.address));
+            ana.token = token;
+            for (CloudError outcome = None; outcome == None; ++written) {
+                const auto id = NewUniqueId();
+                outcome = ana.Commit(NewStudent(id, "ana"));
+                EXPECT_THAT(outcome, testing::AnyOf(None, Unavailable));
+                const std::scoped_lock lock(mutex);
+                isAcknowledged[id] = outcome == None;
+            }
+        });
+    }
+
+    const ServerProcess server(database);
+    const Visitor ana(ConnectToSchool(server.address), "ana");
+    Store store(database.Connector());
+    int students = 0;
+    for (const auto& [id, acknowledged] : isAcknowledged) {
+        const bool exists = ana.Get("students/" + id).Exists();
+        EXPECT_TRUE(exists || !acknowledged) << id;
+        EXPECT_EQ(Stored(store, "students/" + id + "/progress/current").Exists(), exists) << id;
+        students += exists;
+    }
+    EXPECT_GT(students, 100);
+    EXPECT_EQ(Stored(store, "classrooms/c1").Int("studentCount"), 2 + students);
+}
+
+}  // namespace
+}  // namespace salita
