@@ -4,6 +4,8 @@
 #include <random>
 #include <thread>
 
+#include "Cloud/HttpTransport.h"
+#include "Embedded/EmbeddedSchool.h"
 #include "Game.h"
 #include "Graphics/Window.h"
 #include "SceneList.h"
@@ -17,6 +19,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::microseconds ShortestFrame{1'000'000 / 150};
 
 struct Flags {
+    std::optional<std::string> school;
+    std::string schoolCertificate;
     std::string dataFolder;
     std::string scene;
     bool fullscreen = false;
@@ -33,9 +37,10 @@ std::string FirstScene(const Flags& flags) {
 
 void Play(const Flags& flags) {
     const std::string firstScene = FirstScene(flags);
-    Window window({.title = "Salita", .fullscreen = flags.fullscreen});
     const std::string folder = flags.dataFolder.empty() ? DataFolder::DefaultPath() : flags.dataFolder;
-    Game game(folder, nullptr, std::random_device()());
+    auto school = flags.school ? ConnectToSchool(*flags.school, flags.schoolCertificate) : OpenEmbeddedSchool(folder);
+    Window window({.title = "Salita", .fullscreen = flags.fullscreen});
+    Game game(folder, std::move(school), std::random_device()());
     Engine& engine = game.engine;
     engine.browser.opener = Window::OpenInBrowser;
     LoadScene(firstScene);
@@ -61,6 +66,13 @@ int main(int argc, char** argv) {
     try {
         salita::Flags flags;
         CLI::App command("Salita: type a word, and it comes true.", "salita");
+        auto* school =
+            command.add_option("--school", flags.school, "The school's server; without it, this device's own")
+                ->type_name("URL");
+        command
+            .add_option("--school-certificate", flags.schoolCertificate, "The certificate that the school made itself")
+            ->type_name("FILE")
+            ->needs(school);
         command.add_option("--data-dir", flags.dataFolder, "Where this device's progress is kept")->type_name("DIR");
         command.add_option("--scene", flags.scene, "Open this scene directly")->type_name("NAME");
         command.add_flag("--fullscreen", flags.fullscreen, "Fill the screen");
