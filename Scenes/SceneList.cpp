@@ -1,10 +1,14 @@
 #include "SceneList.h"
 
+#include "Screens/VideoScenes.h"
+
 namespace salita {
 
 std::vector<SceneEntry> AllScenes() {
     return {
         // Screens
+        {"LoadingScene", BuildLoadingScene},
+        {"EndingScene", BuildEndingScene},
 
         // The classroom
 

@@ -18,6 +18,9 @@ constexpr Color Red = Color::Hex(0xe5483c);
 constexpr Color Blue = Color::Hex(0x2f80c9);
 constexpr Color Night = Color::Hex(0x1d1830);
 constexpr Color Shade = Night.WithAlpha(0.55f);  // over what a panel blocks
+constexpr Color LightShade = Night.WithAlpha(0.15f);
+constexpr Color DeepShade = Night.WithAlpha(0.85f);
+constexpr Color Twilight = Color::Hex(0x5c5488);  // as a tint, it turns a painted day into evening
 
 constexpr Font Title{48};
 constexpr Font Heading{36};

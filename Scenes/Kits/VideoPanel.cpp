@@ -1,11 +1,18 @@
 #include "Kits/VideoPanel.h"
 
+#include "Engine/Screen.h"
+
 namespace salita {
 
 VideoPanel AddVideoPanel(Object& canvas, std::string name, std::string clip) {
-    Object& root = AddBox(canvas, std::move(name), Whole, {Theme::Night});
+    Object& root = AddGroup(canvas, std::move(name));
     root.Get<Widget>()->blocksTouches = true;
-    auto& player = AddGroup(root, "Video").Add<VideoPlayer>();
+
+    // A wider or a taller screen shows the video in a frame, like a film at an evening fiesta.
+    AddCoverImage(root, "Screens/fiesta").color = Theme::Twilight;
+    AddBox(root, "Frame", {.size = Screen::LeastCanvas + Vec2{16, 16}}, {Theme::Night, Theme::Gold, 8});
+
+    auto& player = AddGroup(root, "Video", {.size = Screen::LeastCanvas}).Add<VideoPlayer>();
     player.clip = std::move(clip);
     return {root, player};
 }

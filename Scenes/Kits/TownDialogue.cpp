@@ -1,0 +1,31 @@
+#include "Kits/TownDialogue.h"
+
+#include "Kits/Controls.h"
+#include "Shell/AudioManager.h"
+
+namespace salita {
+
+TownDialogueManager& AddTownDialogue(Object& canvas) {
+    Object& holder = AddGroup(canvas, "Town dialogue");
+    auto& manager = holder.Add<TownDialogueManager>();
+    manager.loloDialogueFrame = Sprite("Dialogue/frame-lolo");
+    manager.dudeDialogueFrame = Sprite("Dialogue/frame-dude");
+    manager.nunoDialogueFrame = Sprite("Dialogue/frame-nuno");
+
+    Object& panel = AddBox(holder, "Dialogue panel", Whole, {Theme::LightShade});
+    panel.Get<Widget>()->blocksTouches = true;
+    manager.dialoguePanel = panel;
+
+    manager.dialogueFrameImage = AddImage(panel, manager.loloDialogueFrame.Name(), {Anchor::Top, {0, -136}});
+    Object& frame = manager.dialogueFrameImage->Owner();
+    const TextLook speech{Theme::Caption, Anchor::Left};
+    manager.loloNunoDialogueText = AddLabel(frame, "Their words", "", Inset(40, 50, 260, 25), speech);
+    manager.dudeDialogueText = AddLabel(frame, "Dude's words", "", Inset(260, 50, 40, 25), speech);
+
+    manager.continueButton = AddButton(frame, "Ituloy", {Anchor::BottomRight, {-120, -54}, {232, 92}},
+                                       {Theme::Green, "next", "Continue dialogue"});
+    manager.continueButton->onClick.Add(manager, AudioManager::PlayClick);
+    return manager;
+}
+
+}  // namespace salita

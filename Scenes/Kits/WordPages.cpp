@@ -1,0 +1,102 @@
+#include "Kits/WordPages.h"
+
+#include "Kits/HelpPages.h"
+
+namespace salita {
+namespace {
+
+struct Entry {
+    const char* tagalog;
+    const char* english;
+    const char* picture = "bird-1";  // under Art/Things
+    int copies = 1;
+    float scale = 1;
+    Color tint;
+};
+
+constexpr Entry Reaching[] = {
+    {"panungkit", "", "panungkit"}, {"patpat", "stick", "stick"},
+    {"hagdan", "stairs", "stairs"}, {"trampolin", "trampoline", "trampoline"},
+    {"tulay", "bridge", "bridge"},  {"pakpak", "wings", "wings"},
+    {"ibon", "bird", "bird-1"},
+};
+
+constexpr Entry Handheld[] = {
+    {"bawang", "garlic", "garlic"},     {"banal na tubig", "holy water", "holy-water"},
+    {"sibat", "spear", "spear"},        {"tirador", "slingshot", "tirador"},
+    {"gunting", "scissors", "gunting"}, {"susi", "key", "susi"},
+};
+
+constexpr Entry Tools[] = {
+    {"walis", "broom", "walis"},   {"pala", "shovel", "shovel"},
+    {"buto", "seed", "tree-seed"}, {"pandilig", "watering can", "watering-can"},
+    {"garapon", "jar", "jar"},     {"palakol", "axe", "axe"},
+};
+
+constexpr Entry CountsAndSizes[] = {
+    {"isa", "one", "garlic", 1, 0.7f},
+    {"dalawa", "two", "garlic", 2, 0.7f},
+    {"tatlo", "three", "garlic", 3, 0.7f},
+    {.tagalog = "malaki", .english = "big", .scale = 1.1f},
+    {.tagalog = "maliit", .english = "small", .scale = 0.5f},
+};
+
+constexpr Entry Colour(const char* tagalog, const char* english, Color tint) {
+    return {.tagalog = tagalog, .english = english, .tint = tint};
+}
+
+constexpr Entry Colours[] = {
+    Colour("pula", "red", {1, 0, 0}),         Colour("kahel", "orange", {1, 0.5f, 0}),
+    Colour("dilaw", "yellow", {1, 0.92f, 0}), Colour("berde", "green", {0, 1, 0}),
+    Colour("asul", "blue", {0, 0, 1}),        Colour("lila", "purple", {0.5f, 0, 1}),
+    Colour("rosas", "pink", {1, 0.4f, 0.7f}), Colour("kayumanggi", "brown", {0.55f, 0.27f, 0.07f}),
+    Colour("puti", "white", {1, 1, 1}),       Colour("itim", "black", {0, 0, 0}),
+};
+
+constexpr float Gap = 14;
+
+void AddEntry(Object& body, const Entry& entry, const Place& place) {
+    Object& card = AddBox(body, "Word card", place, Theme::Card);
+    for (int copy = 0; copy < entry.copies; ++copy) {
+        const float x = 80 * (static_cast<float>(copy) - static_cast<float>(entry.copies - 1) / 2);
+        const Place spot{Anchor::Top, {x, -62}, Vec2{180, 102} * entry.scale};
+        AddImage(card, std::string("Things/") + entry.picture, spot).color = entry.tint;
+    }
+    AddLabel(card, "Tagalog", entry.tagalog, {Anchor::Bottom, {0, 63}, {-12, 50}, {1, 0}});
+    AddLabel(card, "English", entry.english, {Anchor::Bottom, {0, 27}, {-12, 40}, {1, 0}},
+             {Theme::Small, Anchor::Centre, Theme::SoftInk});
+}
+
+/// Two rows of cards, the lower one centred when it is shorter.
+HelpPage AddEntries(Object& book, const std::string& title, std::span<const Entry> entries) {
+    const HelpPage page = AddHelpPage(book, title);
+    const std::size_t columns = (entries.size() + 1) / 2;
+    const Vec2 pitch = (HelpBodySize + Vec2{Gap, Gap}) * Vec2{1 / static_cast<float>(columns), 0.5f};
+    float y = pitch.y / 2;
+    for (const auto row : {entries.first(columns), entries.subspan(columns)}) {
+        float x = -pitch.x * static_cast<float>(row.size() - 1) / 2;
+        for (const Entry& entry : row) {
+            AddEntry(page.body, entry, {.at = {x, y}, .size = pitch - Vec2{Gap, Gap}});
+            x += pitch.x;
+        }
+        y -= pitch.y;
+    }
+    return page;
+}
+
+}  // namespace
+
+Object& AddWordPages(Object& panel) {
+    Object& book = AddGroup(panel, "Word pages");
+    const std::vector pages{
+        AddEntries(book, "Pang-abot at pantawid", Reaching),
+        AddEntries(book, "Mga panlaban at gamit", Handheld),
+        AddEntries(book, "Mga gamit sa Level 2", Tools),
+        AddEntries(book, "Bilang at laki", CountsAndSizes),
+        AddEntries(book, "Mga kulay", Colours),
+    };
+    AddPageTurning(book, pages);
+    return book;
+}
+
+}  // namespace salita
