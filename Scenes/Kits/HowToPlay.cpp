@@ -20,13 +20,13 @@ constexpr Character People[] = {
     {"Portraits/sirena", "Sirena", "Alam niya kung paano huminga sa tubig."},
     {"Portraits/lolo", "Lolo", "Alam niya ang mga kuwento ng baryo."},
     {"Portraits/fely", "Aling Fely", "Nagkalat ang basura sa bakuran niya."},
-    {"Portraits/nuno", "Nuno", "Bantay siya ng punso. Tabi-tabi po!"},
+    {"Portraits/nuno", "Nuno", "Bantay siya ng punso.\nTabi-tabi po!"},
 };
 
 constexpr Character Creatures[] = {
     {"Characters/manananggal-1", "Manananggal",
      "Lumilipad siya sa gabi. Gumamit ng bawang, banal na tubig, sibat o tirador."},
-    {"Characters/kapre-1", "Kapre", "Higante siya sa puno ng balete. Iwasan ang baga niya at gumamit ng tirador."},
+    {"Characters/kapre-1", "Kapre", "Higante siya sa puno ng balete.\nUmilag sa baga at gumamit ng tirador."},
 };
 
 /// The middle of a cell in a grid of three by two.
@@ -39,8 +39,8 @@ HelpPage AddPeoplePage(Object& panel) {
     for (std::size_t i = 0; i < std::size(People); ++i) {
         Object& card = AddBox(page.body, "Person", {.at = CellCentre(i, {370, 215}), .size = {356, 201}}, Theme::Card);
         AddImage(card, People[i].picture, {Anchor::Left, {74, 0}, {128, 128}});
-        AddLabel(card, "Name", People[i].name, Inset(148, 10, 8, 141), {Theme::Body, Anchor::Left});
-        AddLabel(card, "About", People[i].about, Inset(148, 58, 8, 8), {Theme::Small, Anchor::TopLeft, Theme::SoftInk});
+        AddLabel(card, "Name", People[i].name, Inset(148, 22, 8, 129), {Theme::Body, Anchor::Left});
+        AddLabel(card, "About", People[i].about, Inset(148, 70, 8, 8), {Theme::Small, Anchor::TopLeft, Theme::SoftInk});
     }
     return page;
 }
@@ -105,7 +105,7 @@ HowToPlayController& AddHowToPlay(Object& canvas) {
         {"Typing", "Pag-type", "keyboard", Theme::Gold,
          WithTip(AddTypingLesson(panel), "words", "Dagdagan ng bilang, laki o kulay: “dalawang malaking ibon”.")},
         {"Dragging", "Paghila", "drag", Theme::Green,
-         WithTip(AddDraggingLesson(panel), "drop", "Pindutin ito para bitawan ang hawak ni Dude.")},
+         WithTip(AddDraggingLesson(panel), "drop", "May pindutan din para bitawan ang hawak ni Dude.")},
         {"People", "Mga tauhan", "people", Theme::Green,
          WithTip(AddPeoplePage(panel), "coin", "Tulungan sila para makakuha ng barya.")},
         {"Creatures", "Mga nilalang", "creature", Theme::Sky,

@@ -56,9 +56,7 @@ LoreCardUnlockController& AddLoreCardPopup(Object& canvas, const LoreCardData& c
     popup.unlockTitle = AddLabel(root, "Title", "May bago kang kard!", {.at = {0, 308}, .size = {900, 80}}, banner);
     popup.addedMessageText = AddLabel(root, "Added message", "", {.size = {1100, 90}}, banner);
 
-    Object& book = AddBox(root, "Lore book", {.at = {430, 130}, .size = {150, 150}}, Theme::Pill);
-    AddImage(book, "Icons/book", {.size = {104, 104}});
-    popup.loreBookTarget = book;
+    popup.loreBookTarget = AddImage(root, "Icons/book", {.at = {430, 130}, .size = {128, 128}}).Owner();
 
     Object& faces = AddGroup(root, "Card", {.at = {0, -32}, .size = card.backImage.Size()});
     popup.cardContainer = faces;

@@ -7,7 +7,7 @@ namespace {
 
 struct Entry {
     const char* tagalog;
-    const char* english;
+    const char* english;             // or another Tagalog word, where the game knows no English one
     const char* picture = "bird-1";  // under Art/Things
     int copies = 1;
     float scale = 1;
@@ -15,9 +15,12 @@ struct Entry {
 };
 
 constexpr Entry Reaching[] = {
-    {"panungkit", "", "panungkit"}, {"patpat", "stick", "stick"},
-    {"hagdan", "stairs", "stairs"}, {"trampolin", "trampoline", "trampoline"},
-    {"tulay", "bridge", "bridge"},  {"pakpak", "wings", "wings"},
+    {"panungkit", "sungkit", "panungkit"},
+    {"patpat", "stick", "stick"},
+    {"hagdan", "stairs", "stairs"},
+    {"trampolin", "trampoline", "trampoline"},
+    {"tulay", "bridge", "bridge"},
+    {"pakpak", "wings", "wings"},
     {"ibon", "bird", "bird-1"},
 };
 
@@ -55,12 +58,20 @@ constexpr Entry Colours[] = {
 
 constexpr float Gap = 14;
 
+void AddPicture(Object& card, const Entry& entry, float x) {
+    const Sprite sprite(std::string("Things/") + entry.picture);
+    const bool isPole = sprite.Size().y > 3 * sprite.Size().x;  // upright, it would be too thin to make out
+    const Vec2 room = isPole ? Vec2{60, 170} : Vec2{190, 98};
+    Image& image = AddImage(card, sprite.Name(), {Anchor::Top, {x, -64}, room * entry.scale});
+    image.color = entry.tint;
+    if (isPole) image.Owner().local.rotation = -66;
+}
+
 void AddEntry(Object& body, const Entry& entry, const Place& place) {
-    Object& card = AddBox(body, "Word card", place, Theme::Card);
+    Object& card = AddBox(body, "Word card", place, Theme::PictureCard);
     for (int copy = 0; copy < entry.copies; ++copy) {
         const float x = 80 * (static_cast<float>(copy) - static_cast<float>(entry.copies - 1) / 2);
-        const Place spot{Anchor::Top, {x, -62}, Vec2{180, 102} * entry.scale};
-        AddImage(card, std::string("Things/") + entry.picture, spot).color = entry.tint;
+        AddPicture(card, entry, x);
     }
     AddLabel(card, "Tagalog", entry.tagalog, {Anchor::Bottom, {0, 63}, {-12, 50}, {1, 0}});
     AddLabel(card, "English", entry.english, {Anchor::Bottom, {0, 27}, {-12, 40}, {1, 0}},
