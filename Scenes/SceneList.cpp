@@ -1,5 +1,6 @@
 #include "SceneList.h"
 
+#include "Screens/ChapterCompleteScene.h"
 #include "Screens/VideoScenes.h"
 
 namespace salita {
@@ -11,6 +12,7 @@ std::vector<SceneEntry> AllScenes() {
         {"EndingScene", BuildEndingScene},
 
         // The classroom
+        {"ChapterCompleteScene", BuildChapterCompleteScene},
 
         // Level 1
 

@@ -63,6 +63,9 @@ public:
     /// Keeps the world position, rotation and scale. No parent makes it a top-level object.
     void SetParent(Object* newParent);
 
+    /// Makes it the last child of its parent, which a canvas draws over the others.
+    void MoveToFront() { Link(parent); }
+
     Pose WorldPose() const;
     Pose DrawnPose() const;
     Vec2 Position() const { return WorldPose().position; }

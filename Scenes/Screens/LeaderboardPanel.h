@@ -1,0 +1,11 @@
+#pragma once
+
+namespace salita {
+
+class ChapterLeaderboardUI;
+class Object;
+
+/// The class's fastest students, closed at first.
+ChapterLeaderboardUI& AddLeaderboardPanel(Object& canvas);
+
+}  // namespace salita
