@@ -5,9 +5,9 @@
 
 #include <deque>
 #include <map>
+#include <utility>
 
 #include "Cloud/Model/Value.h"
-#include "Core/Text.h"
 
 namespace salita {
 namespace {
@@ -21,12 +21,7 @@ constexpr char Settings[] =
     "SET join_collapse_limit = 1;"
     "SELECT set_config('synchronous_commit', 'on', false) WHERE current_setting('synchronous_commit') = 'off'";
 
-// All servers take turns at one lock, so the access rules judge a write against a state that cannot change under
-// them. A server that hangs while holding it is cut off.
-constexpr char BeginWrite[] =
-    "BEGIN ISOLATION LEVEL READ COMMITTED; SET LOCAL idle_in_transaction_session_timeout = '5s';"
-    "SELECT pg_advisory_xact_lock(hashtext('salita school'))";
-
+/// Statements go down a pipeline, and only one that gives rows costs a round trip.
 class PostgresConnection : public SqlConnection {
 public:
     explicit PostgresConnection(const std::string& address) {
@@ -34,8 +29,9 @@ public:
         const char* keys[] = {"connect_timeout", "tcp_user_timeout", "application_name", "dbname", nullptr};
         const char* values[] = {"5", "15000", "salita-school", address.c_str(), nullptr};
         connection.reset(PQconnectdbParams(keys, values, 1));
-        if (PQstatus(connection.get()) != CONNECTION_OK) Fail();
-        RunScript(Settings);
+        Require(PQstatus(connection.get()) == CONNECTION_OK);
+        Require(IsSuccess(Result(PQexec(connection.get(), Settings), PQclear)));
+        Require(PQenterPipelineMode(connection.get()));
     }
 
     Dialect GetDialect() const override {
@@ -43,11 +39,19 @@ public:
                 "SELECT 1 FROM pg_tables WHERE tablename = 'school_version' AND schemaname = current_schema()"};
     }
 
-    void BeginReading() override { RunScript("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"); }
-    void BeginWriting() override { RunScript(BeginWrite); }
+    void BeginReading() override { Run("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"); }
+
+    /// All servers take turns at one lock, so the access rules judge a write against a state that cannot change under
+    /// them. A server that hangs while holding it is cut off.
+    void BeginWriting() override {
+        Run("BEGIN ISOLATION LEVEL READ COMMITTED");
+        Send("SET LOCAL idle_in_transaction_session_timeout = '5s'");
+        Run("SELECT pg_advisory_xact_lock(hashtext('salita school'))");
+    }
 
     Rows Run(std::string_view sql, const Parameters& parameters = {}) override {
-        const Result result = Execute(Prepared(sql), parameters);
+        Send(sql, parameters);
+        const Result result = AwaitLastResult();
         Rows rows(PQntuples(result.get()));
         for (int row = 0; row < std::ssize(rows); ++row) {
             for (int column = 0; column < PQnfields(result.get()); ++column) {
@@ -57,31 +61,8 @@ public:
         return rows;
     }
 
-private:
-    using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
-
-    [[noreturn]] void Fail() const {
-        // Later lines hold details, which may quote stored values.
-        throw StoreError("PostgreSQL: " + Split(PQerrorMessage(connection.get()), '\n').front());
-    }
-
-    Result Checked(PGresult* raw) const {
-        Result result(raw, PQclear);
-        if (PQresultStatus(raw) != PGRES_COMMAND_OK && PQresultStatus(raw) != PGRES_TUPLES_OK) Fail();
-        return result;
-    }
-
-    void RunScript(const char* statements) { Checked(PQexec(connection.get(), statements)); }
-
-    const std::string& Prepared(std::string_view sql) {
-        if (const auto known = names.find(sql); known != names.end()) return known->second;
-        const auto name = fmt::format("s{}", names.size());
-        Checked(PQprepare(connection.get(), name.c_str(), std::string(sql).c_str(), 0, nullptr));
-        return names.emplace(sql, name).first->second;
-    }
-
     /// Texts and bytes are sent as they are, with their length; integers in digits.
-    Result Execute(const std::string& name, const Parameters& parameters) {
+    void Send(std::string_view sql, const Parameters& parameters = {}) override {
         std::deque<std::string> digits;
         std::vector<const char*> values;
         std::vector<int> lengths, isBinary;
@@ -96,8 +77,50 @@ private:
             [&](SqlBytes blob) { add(blob.bytes, true); },
         };
         for (const auto& parameter : parameters) std::visit(bind, parameter);
-        return Checked(PQexecPrepared(connection.get(), name.c_str(), static_cast<int>(values.size()), values.data(),
-                                      lengths.data(), isBinary.data(), 0));
+        Require(PQsendQueryPrepared(connection.get(), Prepared(sql).c_str(), static_cast<int>(values.size()),
+                                    values.data(), lengths.data(), isBinary.data(), 0));
+    }
+
+private:
+    using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+    static bool IsSuccess(const Result& result) {
+        return PQresultStatus(result.get()) == PGRES_COMMAND_OK || PQresultStatus(result.get()) == PGRES_TUPLES_OK;
+    }
+
+    /// A message's later lines hold details, which may quote stored values.
+    [[noreturn]] static void Fail(std::string_view message) {
+        throw StoreError(fmt::format("PostgreSQL: {}", message.substr(0, message.find('\n'))));
+    }
+
+    void Require(bool succeeded) const {
+        if (!succeeded) Fail(PQerrorMessage(connection.get()));
+    }
+
+    /// Takes the result of every statement that was sent, and throws for the first that failed.
+    Result AwaitLastResult() {
+        Require(PQpipelineSync(connection.get()));
+        Result last(nullptr, PQclear);
+        for (bool wasGap = false;;) {
+            Result next(PQgetResult(connection.get()), PQclear);
+
+            // No result stands between two statements, and none twice means that no more will come.
+            const bool isSecondGap = std::exchange(wasGap, !next) && !next;
+            Require(PQstatus(connection.get()) == CONNECTION_OK && !isSecondGap);
+            if (!next) continue;
+            if (PQresultStatus(next.get()) == PGRES_PIPELINE_SYNC) break;
+            if (!last || IsSuccess(last)) last = std::move(next);
+        }
+        if (!IsSuccess(last)) Fail(PQresultErrorMessage(last.get()));
+        return last;
+    }
+
+    const std::string& Prepared(std::string_view sql) {
+        if (const auto known = names.find(sql); known != names.end()) return known->second;
+        const auto name = fmt::format("s{}", names.size());
+        Require(PQsendPrepare(connection.get(), name.c_str(), std::string(sql).c_str(), 0, nullptr));
+        AwaitLastResult();
+        return names.emplace(sql, name).first->second;
     }
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> connection{nullptr, PQfinish};

@@ -108,14 +108,14 @@ void DocumentTable::ForEach(const std::string& path, const std::function<void(co
 
 void DocumentTable::Put(const Document& stored, const Fields& fields) {
     // Versions are random, so a document that is deleted and made again never repeats one.
-    sql.Run(stored.Exists() ? "UPDATE documents SET version = $1, fields = $2 WHERE collection = $3 AND id = $4"
-                            : "INSERT INTO documents (version, fields, collection, id) VALUES ($1, $2, $3, $4)",
-            {RandomVersion(), ToJson(fields).dump(), stored.Collection(), stored.Id()});
+    sql.Send(stored.Exists() ? "UPDATE documents SET version = $1, fields = $2 WHERE collection = $3 AND id = $4"
+                             : "INSERT INTO documents (version, fields, collection, id) VALUES ($1, $2, $3, $4)",
+             {RandomVersion(), ToJson(fields).dump(), stored.Collection(), stored.Id()});
     Reindex(stored, fields);
 }
 
 void DocumentTable::Remove(const Document& stored) {
-    sql.Run("DELETE FROM documents WHERE collection = $1 AND id = $2", {stored.Collection(), stored.Id()});
+    sql.Send("DELETE FROM documents WHERE collection = $1 AND id = $2", {stored.Collection(), stored.Id()});
     Reindex(stored, {});
 }
 
@@ -124,7 +124,7 @@ void DocumentTable::Reindex(const Document& stored, const Fields& fields) {
     const auto forEachDifference = [&](const Fields& these, const Fields& those, std::string_view statement) {
         for (const auto& [name, value] : these) {
             if (const auto other = those.find(name); other != those.end() && other->second == value) continue;
-            sql.Run(statement, {collection, name, SqlBytes{IndexKey(value)}, id});
+            sql.Send(statement, {collection, name, SqlBytes{IndexKey(value)}, id});
         }
     };
     forEachDifference(stored.fields, fields,

@@ -46,6 +46,9 @@ public:
 
     /// Runs one statement, prepared on first use. Parameters are $1, $2 and so on, first named in that order.
     virtual Rows Run(std::string_view sql, const Parameters& parameters = {}) = 0;
+
+    /// The same for a statement that gives no rows. It need not wait, so its failure may come from the next `Run`.
+    virtual void Send(std::string_view sql, const Parameters& parameters = {}) { Run(sql, parameters); }
 };
 
 /// Opens one more connection to a database.
