@@ -18,13 +18,6 @@ Object& AddConfetti(Object& parent) {
     return confetti;
 }
 
-Object& AddFigure(Object& parent, std::string_view picture, Vec2 feet, float scale, bool facesLeft) {
-    Object& figure = AddImage(parent, "Characters/" + std::string(picture), {.at = feet}).Owner();
-    figure.Get<Widget>()->pivot = Anchor::Bottom;
-    figure.local.scale = {facesLeft ? -scale : scale, scale};
-    return figure;
-}
-
 ScrollView& AddListWithBar(Object& parent, std::string name, const Place& place) {
     constexpr float BarWidth = 10;
 

@@ -8,9 +8,6 @@ namespace salita {
 /// Paper that flutters down over the whole parent.
 Object& AddConfetti(Object& parent);
 
-/// Somebody from Art/Characters, standing on a point that is `feet` from the parent's centre.
-Object& AddFigure(Object& parent, std::string_view picture, Vec2 feet, float scale, bool facesLeft = false);
-
 /// A vertical list, with a bar at its right that shows how far it is scrolled.
 ScrollView& AddListWithBar(Object& parent, std::string name, const Place& place);
 

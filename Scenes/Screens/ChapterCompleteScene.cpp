@@ -6,6 +6,7 @@
 #include "Classroom/ChapterLeaderboardUI.h"
 #include "Effects/HopEffect.h"
 #include "Effects/PulseEffect.h"
+#include "Engine/Random.h"
 #include "Kits/Classroom.h"
 #include "Kits/SoundPlayers.h"
 #include "Screens/LeaderboardPanel.h"
@@ -20,18 +21,21 @@ void AddBand(Scene& scene) {
     tune.playOnCreate = true;
 }
 
-void AddCheering(Object& figure, float height, float hopsPerSecond) {
+/// Somebody on the plaza who faces its middle and jumps for joy.
+void AddCheering(Object& canvas, std::string_view picture, Vec2 feet, float scale, float hopHeight) {
+    Object& figure = AddImage(canvas, picture, {.at = feet}).Owner();
+    figure.Get<Widget>()->pivot = Anchor::Bottom;
+    figure.local.scale = {feet.x > 0 ? -scale : scale, scale};
     auto& hop = figure.Add<HopEffect>();
-    hop.height = height;
-    hop.hopsPerSecond = hopsPerSecond;
+    hop.height = hopHeight;
+    hop.hopsPerSecond = Random::Range(1.1f, 1.6f);
 }
 
 void AddCrowd(Object& canvas) {
-    constexpr float Ground = -300;
-    AddCheering(AddFigure(canvas, "linda-1", {-555, Ground}, 1.6f), 8, 1.1f);
-    AddCheering(AddFigure(canvas, "dude-jump", {-410, Ground + 70}, 1.9f), 46, 1.3f);
-    AddCheering(AddFigure(canvas, "fely-1", {420, Ground + 70}, 1.5f, true), 12, 1.5f);
-    AddCheering(AddFigure(canvas, "lolo-1", {555, Ground}, 1.6f, true), 5, 0.9f);
+    AddCheering(canvas, "Characters/sibling-1", {-586, -296}, 1.3f, 22);
+    AddCheering(canvas, "Characters/dude-jump", {-478, -336}, 1.8f, 56);
+    AddCheering(canvas, "Characters/lolo-1", {570, -296}, 1.3f, 4);
+    AddCheering(canvas, "Characters/linda-1", {470, -330}, 1.5f, 10);
 }
 
 Label& AddTime(Object& panel, const std::string& caption, std::string_view icon, float x) {
@@ -47,7 +51,7 @@ void AddResult(Object& canvas) {
     glow.pulseAmount = 0.04f;
 
     Object& panel = AddPanel(canvas, "Result", {.at = {0, -56}, .size = {620, 288}});
-    Object& ribbon = AddImage(panel, "Screens/ribbon", {Anchor::Top, {0, 0}}).Owner();
+    Object& ribbon = AddImage(panel, "Screens/ribbon", {Anchor::Top, {0, -4}, {710, 125}}).Owner();
     AddLabel(ribbon, "Praise", "Ang galing mo!", {.at = {0, 12}, .size = {440, 64}},
              {Theme::Title, Anchor::Centre, Theme::White});
     AddLabel(panel, "Title", "Chapter complete", {Anchor::Top, {0, -84}, {420, 50}}, {Theme::Heading});

@@ -60,7 +60,7 @@ void AddShelf(Object& list, const QuizKind& kind, const ShelfLook& look, std::ve
 
 Label& AddStatusLine(Object& list) {
     Object& bubble = AddBox(list, "Status", {.at = {68, -296}, .size = {1024, 84}}, Theme::Pill);
-    AddFigure(list, "dude-idle-1", {-540, -346}, 1.8f);
+    AddImage(list, "Portraits/dude", {.at = {-540, -262}, .size = {168, 168}});
     return AddLabel(bubble, "Message", "", Inset(36, 8, 36, 8));
 }
 

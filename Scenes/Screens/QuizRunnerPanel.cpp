@@ -45,7 +45,7 @@ Label& AddScoreCard(Object& panel) {
 
 Object& AddCelebration(Object& panel) {
     Object& celebration = AddGroup(panel, "Celebration");
-    AddFigure(celebration, "dude-jump", {-500, -346}, 1.8f).Add<HopEffect>();
+    AddImage(celebration, "Portraits/dude", {.at = {-500, -246}}).Owner().Add<HopEffect>();
     AddConfetti(celebration);
     return celebration;
 }
