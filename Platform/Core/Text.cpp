@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <charconv>
 
 namespace salita {
 namespace {
@@ -79,6 +80,16 @@ std::string ToUpper(std::string_view text) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return ToLower(Compose(a)) == ToLower(Compose(b));
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    std::string digits = Trim(text);
+    if (digits.starts_with('+') && !digits.starts_with("+-")) digits.erase(0, 1);
+    int number = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, number);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return number;
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

@@ -59,8 +59,13 @@ std::string TextInput::ShownText() const {
     return Encode(ShownCharacters());
 }
 
+void TextInput::SetInteractable(bool value) {
+    interactable = value;
+    if (!interactable) Unfocus();
+}
+
 void TextInput::Focus() {
-    if (!Owner().IsActive()) return;
+    if (!Owner().IsActive() || !interactable) return;
     if (focused) focused->Unfocus();
     focused = this;
     caret = characters.size();
@@ -120,7 +125,7 @@ void TextInput::Paint(Painter& painter, const Widget::Brush& brush) const {
         painter.DrawText(placeholder, font, brush.pose, start, placeholderColor * brush.tint);
     } else {
         const auto drawn = Encode(shown.substr(first, split - first + MostCharactersDrawn));
-        painter.DrawText(drawn, font, brush.pose, start, color * brush.tint);
+        painter.DrawText(drawn, font, brush.pose, start, (interactable ? color : placeholderColor) * brush.tint);
     }
     if (hasFocus && std::fmod(Time::RealNow() - lastEditTime, 1) < 0.6) {
         painter.Fill(brush.pose.Enclose(Rect::Around(start + Vec2{caretX + 1, 0}, {3, font.LineHeight()})), color);

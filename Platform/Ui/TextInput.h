@@ -33,7 +33,10 @@ public:
     /// As the player sees it: a password is masked.
     std::string ShownText() const;
 
-    /// Does nothing while the input is hidden.
+    /// One that is not interactable loses the focus and shows its text faded.
+    void SetInteractable(bool value);
+
+    /// Does nothing while the input is hidden or not interactable.
     void Focus();
     void Unfocus();
 
@@ -52,6 +55,7 @@ private:
     std::u32string composing;
     std::size_t caret = 0;
     double lastEditTime = 0;
+    bool interactable = true;
 };
 
 /// These skip a missing input, whose text reads as empty.

@@ -141,6 +141,12 @@ bool DeleteStudent(int index) {
     return true;
 }
 
+int FindIndexPosition(std::string_view studentId) {
+    const auto entries = LoadIndex().students;
+    const auto found = std::ranges::find(entries, studentId, &StudentIndexEntry::studentId);
+    return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
+}
+
 StoreResult SaveOrUpdateCloudStudent(StudentProfile cloudStudent) {
     if (auto guardian = CheckGuardian(); !guardian) return guardian;
     if (GetStudentPath(cloudStudent.studentId).empty()) {

@@ -49,6 +49,9 @@ StoreResult TryAddStudent(StudentProfile& newStudent);
 StoreResult TryUpdateStudent(int index, StudentProfile& updatedStudent);
 bool DeleteStudent(int index);
 
+/// A student's position in the index file, or -1.
+int FindIndexPosition(std::string_view studentId);
+
 /// Stores a student as the school lists them, keeping the device's progress where that is further along.
 StoreResult SaveOrUpdateCloudStudent(StudentProfile cloudStudent);
 

@@ -1,0 +1,108 @@
+#include "StudentSystem/GuardianLoginManager.h"
+
+#include "Cloud/CloudClient.h"
+#include "Core/Text.h"
+#include "Engine/Scene.h"
+#include "StudentSystem/GuardianSession.h"
+#include "Ui/TextInput.h"
+
+namespace salita {
+namespace {
+
+constexpr float SecondsToReadSuccess = 0.8f;
+
+}  // namespace
+
+void GuardianLoginManager::OnStart() {
+    MessageScreen::OnStart();
+    CloudClient::Current().CheckDependencies(this, [this](const CloudStatus& status) {
+        cloudReady = status.Ok();
+        if (!cloudReady) {
+            ShowMessage(fmt::format("The connection to the school is not ready: {}", status.Name()));
+            return Log::Error("The cloud client's start-up check failed: {}", status.Name());
+        }
+        ShowMessage("");
+        // A slow check must not pull the caret out of a password that is being typed, and show the rest of it.
+        if (!TextInput::Focused()) FocusEmailField();
+    });
+}
+
+void GuardianLoginManager::Login() {
+    if (isSigningIn) return;
+    if (!cloudReady) {
+        ShowMessage("The connection to the school is still starting. Please wait.");
+        return FocusEmailField();
+    }
+
+    const std::string email = Trim(TextOf(usernameInput)), password = Trim(TextOf(passwordInput));
+    if (email.empty()) {
+        ShowMessage("Please enter an email.");
+        return FocusEmailField();
+    }
+    if (password.empty()) {
+        ShowMessage("Please enter a password.");
+        return FocusPasswordField();
+    }
+
+    isSigningIn = true;
+    SetInputsInteractable(false);
+    ShowMessage("Signing in...");
+    CloudClient::Current().SignIn(email, password, this, [this](const CloudResult<CloudUser>& user) {
+        if (user.Ok()) return LoadParentProfile(user.value);
+        Log::Error("Signing in failed: {}", user.message);
+        SetText(passwordInput, "");
+        EndSignIn("Login failed. Check email or password.");
+        FocusEmailField();
+    });
+}
+
+void GuardianLoginManager::LoadParentProfile(const CloudUser& user) {
+    if (user.uid.empty()) {
+        EndSignIn("Login failed. The school named no user.");
+        return FocusEmailField();
+    }
+    CloudClient::Current().Get(CloudPath({"users", user.uid}), this, [this, user](const CloudResult<Document>& read) {
+        if (!read.Ok()) {
+            Log::Error("Reading the guardian's profile failed: {}", read.message);
+            return Refuse("Failed to verify account role.");
+        }
+        const Document& profile = read.value;
+        if (!profile.Exists()) return Refuse("No user profile found for this account.");
+        if (profile.Text("role") != "parent") return Refuse("This account is not registered as a parent.");
+
+        GuardianSession::Remember(user.uid, profile.Text("fullName"), profile.Text("email", user.email));
+        EndSignIn("Login successful!");
+        CallAfter(SecondsToReadSuccess, [this] { LoadNextScene(); });
+    });
+}
+
+void GuardianLoginManager::Refuse(const std::string& message) {
+    GuardianSession::SignOut();
+    EndSignIn(message);
+    FocusEmailField();
+}
+
+void GuardianLoginManager::EndSignIn(const std::string& message) {
+    isSigningIn = false;
+    SetInputsInteractable(true);
+    ShowMessage(message);
+}
+
+void GuardianLoginManager::SetInputsInteractable(bool value) const {
+    if (usernameInput) usernameInput->SetInteractable(value);
+    if (passwordInput) passwordInput->SetInteractable(value);
+}
+
+void GuardianLoginManager::FocusEmailField() const {
+    if (usernameInput) usernameInput->Focus();
+}
+
+void GuardianLoginManager::FocusPasswordField() const {
+    if (passwordInput) passwordInput->Focus();
+}
+
+void GuardianLoginManager::LoadNextScene() const {
+    if (!nextSceneName.empty()) LoadScene(nextSceneName);
+}
+
+}  // namespace salita

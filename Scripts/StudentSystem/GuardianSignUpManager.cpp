@@ -1,0 +1,26 @@
+#include "StudentSystem/GuardianSignUpManager.h"
+
+#include "Cloud/CloudClient.h"
+#include "Engine/Browser.h"
+#include "Engine/Scene.h"
+#include "StudentSystem/GuardianSession.h"
+
+namespace salita {
+
+void GuardianSignUpManager::SignUp() {
+    ShowMessage("Create your parent account on the website, then return here to log in.");
+    const std::string schoolsOwn = CloudClient::Current().SignUpAddress();
+    const std::string& address = schoolsOwn.empty() ? parentPortalUrl : schoolsOwn;
+    if (!Browser::Current().Open(address)) ShowMessage("No browser opened. Please visit " + address);
+}
+
+void GuardianSignUpManager::GoToLogin() {
+    LoadScene(loginSceneName);
+}
+
+void GuardianSignUpManager::ResetGuardianAccount() {
+    GuardianSession::SignOut();
+    ShowMessage("The sign-in on this device was cleared. Your parent account still exists at the school.");
+}
+
+}  // namespace salita

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "StudentSystem/MessageScreen.h"
+
+namespace salita {
+
+class Button;
+class VideoPlayer;
+
+/// The world map: opens each level that the active student may play, after its video when it has one.
+class MapSceneManager : public MessageScreen {
+public:
+    struct Level {
+        std::string sceneName;
+        Ref<Button> button;
+        Ref<Object> lockImage;
+        std::string video;
+    };
+
+    bool unlockAllLevels = true;  // no level needs the ones before it to be completed
+    std::array<Level, 5> levels{{{"Level1"}, {"Level2"}, {"Level3"}, {"Level4"}, {"Level5"}}};
+    std::string homeSceneName = "HomePageScene";
+    Ref<Object> videoPanel;
+    Ref<VideoPlayer> videoPlayer;
+    std::string mapIntroVideo;
+
+    /// `number` counts from 1.
+    void OpenLevel(int number);
+    void SkipVideo();
+    void GoBackHome();
+
+private:
+    void OnStart() override;
+
+    bool IsOpen(int number) const;
+    bool TryPlayVideo(const std::string& clip, const std::string& sceneToLoad);
+
+    std::string pendingSceneToLoad;  // empty unless a level's video plays
+};
+
+}  // namespace salita
