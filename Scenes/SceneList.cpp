@@ -2,12 +2,21 @@
 
 #include "Screens/ChapterCompleteScene.h"
 #include "Screens/VideoScenes.h"
+#include "Screens/FrontScreens.h"
 
 namespace salita {
 
 std::vector<SceneEntry> AllScenes() {
     return {
         // Screens
+        {"MainMenuScene", BuildMainMenu},
+        {"GuardianLoginScene", BuildGuardianLogin},
+        {"GuardianSignUpScene", BuildGuardianSignUp},
+        {"AdminParentScene", BuildParentMenu},
+        {"CreateStudentAccountScene", BuildStudentForm},
+        {"ManageStudentAccountScene", BuildStudentPicker},
+        {"HomePageScene", BuildHomePage},
+        {"MapScene", BuildMap},
         {"LoadingScene", BuildLoadingScene},
         {"EndingScene", BuildEndingScene},
 

@@ -26,14 +26,18 @@ public:
     Ref<VideoPlayer> videoPlayer;
     std::string mapIntroVideo;
 
-    /// `number` counts from 1.
-    void OpenLevel(int number);
+    void OpenLevel1() { OpenLevel(1); }
+    void OpenLevel2() { OpenLevel(2); }
+    void OpenLevel3() { OpenLevel(3); }
+    void OpenLevel4() { OpenLevel(4); }
+    void OpenLevel5() { OpenLevel(5); }
     void SkipVideo();
     void GoBackHome();
 
 private:
     void OnStart() override;
 
+    void OpenLevel(int number);
     bool IsOpen(int number) const;
     bool TryPlayVideo(const std::string& clip, const std::string& sceneToLoad);
 

@@ -10,6 +10,7 @@ namespace salita {
 struct DemoAccount {
     std::string email;
     std::string password;
+    std::string classCode;  // with which that guardian can add a student
 };
 
 /// The way from a client to its school.

@@ -1,0 +1,70 @@
+#include "Kits/Page.h"
+
+#include "Graphics/Animator.h"
+#include "Kits/SoundPlayers.h"
+#include "Shell/AudioManager.h"
+#include "Ui/Box.h"
+
+namespace salita {
+
+Object& AddPage(Scene& scene, std::string_view backdrop) {
+    AddSoundPlayers(scene);
+    Object& page = AddCanvas(scene, "Page");
+    AddCoverImage(page, backdrop);
+    return page;
+}
+
+void AddPageAmbience(Scene& scene, std::string_view place) {
+    auto& source = scene.Add("Ambience").Add<AudioSource>();
+    source.clip = Sound("ambience-" + std::string(place));
+    source.loop = true;
+    source.playOnCreate = true;
+}
+
+void AddPageTitle(Object& page, std::string title) {
+    Object& ribbon = AddBox(page, "Ribbon", {Anchor::Top, {0, -71}, {620, 94}}, Theme::ButtonFace(Theme::Cream, 47));
+    AddLabel(ribbon, "Title", std::move(title), Inset(30, 0, 30, 6), {Theme::Title});
+}
+
+Button& AddBackButton(Object& page, std::string name, std::string_view icon) {
+    return AddRoundButton(page, std::move(name), icon, {Anchor::TopLeft, {68, -71}});
+}
+
+Button& AddTile(Object& parent, std::string caption, std::string_view picture, const Place& place, Color color) {
+    Object& tile = AddBox(parent, caption, place, Theme::ButtonFace(color, 28));
+    AddImage(tile, picture, Inset(20, 20, 20, 70));
+    AddLabel(tile, "Caption", std::move(caption), {Anchor::Bottom, {0, 42}, {-20, 54}, {1, 0}}, {Theme::Body});
+    return tile.Add<Button>();
+}
+
+Label& AddNotice(Object& parent, const Place& place) {
+    Object& plate = AddBox(parent, "Notice", place, Theme::Card);
+    Label& label = AddLabel(plate, "Message", "", Inset(16, 2, 16, 2));
+    Animate(plate, [&box = *plate.Get<Box>(), &label](float) { box.SetEnabled(!label.text.empty()); });
+    return label;
+}
+
+Object& AddFigure(Object& parent, std::string_view character, Vec2 feet, float scale) {
+    const auto frames = Sprite::Frames("Characters/" + std::string(character), 2);
+    Image& image = AddImage(parent, frames[0].Name(), {.at = feet, .size = frames[0].Size() * scale});
+    image.Get<Widget>()->pivot = Anchor::Bottom;
+    Animate(image.Owner(), [&image, frames](float seconds) { image.sprite = frames[static_cast<int>(seconds * 2) % 2]; });
+    return image.Owner();
+}
+
+Label& AddSpeech(Object& parent, std::string text, const Place& place) {
+    Object& bubble = AddBox(parent, "Speech", place, {Theme::White, Theme::Ink, 4, 32});
+    AddImage(bubble, "Screens/speech-tail", {{0.4f, 0}, {0, -13}});
+    return AddLabel(bubble, "Words", std::move(text), Inset(20, 6, 20, 8), {Theme::Heading});
+}
+
+void Animate(Object& object, std::function<void(float)> motion) {
+    object.Add<Animator>().clips = {{.motion = std::move(motion)}};
+}
+
+void OnClick(Button& button, std::function<void()> action) {
+    button.onClick.Add(button, AudioManager::PlayClick);
+    button.onClick.Add(button, std::move(action));
+}
+
+}  // namespace salita

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Kits/Controls.h"
+
+/// What the screens outside the levels share.
+namespace salita {
+
+constexpr std::string_view GirlAvatar = "Portraits/avatar-girl", BoyAvatar = "Portraits/avatar-boy";
+
+/// The sound players and a canvas, which it returns, with a painted backdrop.
+Object& AddPage(Scene& scene, std::string_view backdrop);
+
+/// The quiet sound of a place, for a page that has no tune.
+void AddPageAmbience(Scene& scene, std::string_view place);
+
+/// The page's name on a ribbon at the top.
+void AddPageTitle(Object& page, std::string title);
+
+/// In the top left corner.
+Button& AddBackButton(Object& page, std::string name = "Back", std::string_view icon = "back");
+
+/// A large button with a picture above its caption.
+Button& AddTile(Object& parent, std::string caption, std::string_view picture, const Place& place, Color color);
+
+/// A line of text on a plate that shows only while there is something to say.
+Label& AddNotice(Object& parent, const Place& place);
+
+/// Somebody who stands, idling, with their feet at a point from the parent's centre.
+Object& AddFigure(Object& parent, std::string_view character, Vec2 feet, float scale);
+
+/// A speech bubble whose tail points down from left of its middle.
+Label& AddSpeech(Object& parent, std::string text, const Place& place);
+
+/// Calls `motion` late in each frame, with the seconds that the object has been shown for.
+void Animate(Object& object, std::function<void(float)> motion);
+
+/// Makes a button sound its click and then act.
+void OnClick(Button& button, std::function<void()> action);
+
+template <class Screen>
+void OnClick(Button& button, Screen& screen, void (Screen::*operation)()) {
+    OnClick(button, [&screen, operation] { (screen.*operation)(); });
+}
+
+}  // namespace salita

@@ -1,0 +1,96 @@
+#include "Effects/PulseAndFloatEffect.h"
+#include "Kits/Page.h"
+#include "Kits/SoundPlayers.h"
+#include "Kits/VideoPanel.h"
+#include "Screens/FrontScreens.h"
+#include "StudentSystem/MapPinchZoom.h"
+#include "StudentSystem/MapSceneManager.h"
+#include "StudentSystem/StudentAccountDatabase.h"
+
+namespace salita {
+namespace {
+
+struct Stop {
+    std::string place;
+    Vec2 at;  // from the middle of the map
+    void (MapSceneManager::*open)();
+};
+
+const Stop Stops[] = {
+    {"Ang Bayan", {-440, -166}, &MapSceneManager::OpenLevel1},
+    {"Punso ni Nuno", {-210, 112}, &MapSceneManager::OpenLevel2},
+    {"Ang Balete", {60, -146}, &MapSceneManager::OpenLevel3},
+    {"Ang Kuweba", {330, -66}, &MapSceneManager::OpenLevel4},
+    {"Ang Tuktok", {440, 214}, &MapSceneManager::OpenLevel5},
+};
+
+/// The island, in a view that pans and zooms.
+Object& AddIsland(Object& page) {
+    Object& sea = AddBox(page, "Sea", Whole, {Theme::Blue});
+    Object& island = AddImage(sea, "Screens/map", {}).Owner();
+    auto& view = sea.Add<ScrollView>();
+    view.content = island.Get<Widget>();
+    view.horizontal = true;
+    auto& zoom = sea.Add<MapPinchZoom>();
+    zoom.viewport = sea.Get<Widget>();
+    zoom.content = view.content;
+    return island;
+}
+
+/// Gold with a star once completed.
+Object& AddStop(Object& island, int number, bool isCompleted, MapSceneManager& map) {
+    const Stop& stop = Stops[number - 1];
+    Object& plate = AddBox(island, "Place", {.at = stop.at - Vec2{0, 68}, .size = {208, 48}}, Theme::Pill);
+    AddLabel(plate, "Name", stop.place, Inset(10, 0, 10, 0), {Theme::Small});
+
+    Object& marker = AddBox(island, fmt::format("Level {}", number), {.at = stop.at, .size = {96, 102}},
+                            Theme::ButtonFace(isCompleted ? Theme::Gold : Theme::Cream, 48));
+    AddLabel(marker, "Number", std::to_string(number), Inset(0, 0, 0, 6), {Theme::Title});
+    if (isCompleted) AddImage(marker, "Icons/star", {Anchor::TopRight, {-6, -10}, {52, 52}});
+
+    MapSceneManager::Level& level = map.levels.at(number - 1);
+    level.video = fmt::format("level-{}", number);
+    level.lockImage = AddImage(marker, "Icons/lock", {.at = {0, 3}}).Owner();
+    Hide(level.lockImage);
+    level.button = marker.Add<Button>();
+    OnClick(*level.button, map, stop.open);
+    return marker;
+}
+
+/// Dude waits beside the level to play next, under a bouncing arrow.
+void PointAt(Object& marker) {
+    AddFigure(*marker.Parent(), "dude-idle", marker.local.position + Vec2{-88, -46}, 0.9f);
+    auto& arrow = AddImage(marker, "Items/arrow-marker", {Anchor::Top, {0, 44}}).Owner().Add<PulseAndFloatEffect>();
+    arrow.floatSpeed = 5;
+    arrow.floatAmount = 8;
+}
+
+}  // namespace
+
+void BuildMap(Scene& scene) {
+    AddSoundPlayers(scene);
+    AddPageAmbience(scene, "cove");
+    Object& page = AddCanvas(scene, "Page");
+    auto& map = page.Add<MapSceneManager>();
+
+    Object& island = AddIsland(page);
+    Object* next = nullptr;
+    for (int number = 1; number <= std::ssize(Stops); ++number) {
+        const bool isCompleted = StudentAccountDatabase::HasCompletedLevel(number);
+        Object& marker = AddStop(island, number, isCompleted, map);
+        if (!next && !isCompleted) next = &marker;
+    }
+    if (next) PointAt(*next);
+
+    OnClick(AddBackButton(page, "Home", "home"), map, &MapSceneManager::GoBackHome);
+    map.messageText = AddNotice(page, {Anchor::Bottom, {0, 54}, {860, 60}});
+
+    const VideoPanel video = AddVideoPanel(page, "Story");
+    Hide(&video.root);
+    map.videoPanel = video.root;
+    map.videoPlayer = video.player;
+    map.mapIntroVideo = "map-intro";
+    OnClick(AddSkipButton(video), map, &MapSceneManager::SkipVideo);
+}
+
+}  // namespace salita
