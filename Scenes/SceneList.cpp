@@ -1,8 +1,8 @@
 #include "SceneList.h"
 
 #include "Screens/ChapterCompleteScene.h"
-#include "Screens/VideoScenes.h"
 #include "Screens/FrontScreens.h"
+#include "Screens/VideoScenes.h"
 
 namespace salita {
 

@@ -1,7 +1,6 @@
 #include "Kits/Classroom.h"
 
 #include "Effects/ConfettiEffect.h"
-#include "Shell/AudioManager.h"
 #include "Ui/ScrollThumb.h"
 
 namespace salita {
@@ -29,11 +28,6 @@ ScrollView& AddListWithBar(Object& parent, std::string name, const Place& place)
     Object& thumb = AddBox(track, "Thumb", {.stretch = {1, 0}}, {.fill = Theme::SoftInk, .radius = BarWidth});
     thumb.Add<ScrollThumb>().view = list;
     return list;
-}
-
-void OnClick(Button& button, std::function<void()> call) {
-    button.onClick.Add(button, AudioManager::PlayClick);
-    button.onClick.Add(button, std::move(call));
 }
 
 }  // namespace salita

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kits/Controls.h"
+#include "Kits/Page.h"
 
 /// What the completion screen, the leaderboard and the quizzes share.
 namespace salita {
@@ -10,8 +10,5 @@ Object& AddConfetti(Object& parent);
 
 /// A vertical list, with a bar at its right that shows how far it is scrolled.
 ScrollView& AddListWithBar(Object& parent, std::string name, const Place& place);
-
-/// Binds a button to an operation, with the click that goes with it.
-void OnClick(Button& button, std::function<void()> call);
 
 }  // namespace salita

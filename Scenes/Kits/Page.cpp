@@ -44,12 +44,18 @@ Label& AddNotice(Object& parent, const Place& place) {
     return label;
 }
 
-Object& AddFigure(Object& parent, std::string_view character, Vec2 feet, float scale) {
-    const auto frames = Sprite::Frames("Characters/" + std::string(character), 2);
-    Image& image = AddImage(parent, frames[0].Name(), {.at = feet, .size = frames[0].Size() * scale});
-    image.Get<Widget>()->pivot = Anchor::Bottom;
-    Animate(image.Owner(), [&image, frames](float seconds) { image.sprite = frames[static_cast<int>(seconds * 2) % 2]; });
-    return image.Owner();
+Object& AddFigure(Object& parent, std::string_view picture, Vec2 feet, float scale, bool facesLeft) {
+    Object& figure = AddImage(parent, "Characters/" + std::string(picture), {.at = feet}).Owner();
+    figure.Get<Widget>()->pivot = Anchor::Bottom;
+    figure.local.scale = {facesLeft ? -scale : scale, scale};
+    return figure;
+}
+
+Object& AddIdler(Object& parent, const std::string& character, Vec2 feet, float scale, bool facesLeft) {
+    Object& figure = AddFigure(parent, character + "-1", feet, scale, facesLeft);
+    Animate(figure, [&image = *figure.Get<Image>(), frames = Sprite::Frames("Characters/" + character, 2)](
+                        float seconds) { image.sprite = frames[static_cast<int>(seconds * 2) % 2]; });
+    return figure;
 }
 
 Label& AddSpeech(Object& parent, std::string text, const Place& place) {

@@ -25,8 +25,11 @@ Button& AddTile(Object& parent, std::string caption, std::string_view picture, c
 /// A line of text on a plate that shows only while there is something to say.
 Label& AddNotice(Object& parent, const Place& place);
 
-/// Somebody who stands, idling, with their feet at a point from the parent's centre.
-Object& AddFigure(Object& parent, std::string_view character, Vec2 feet, float scale);
+/// Somebody from Art/Characters, standing on a point that is `feet` from the parent's centre.
+Object& AddFigure(Object& parent, std::string_view picture, Vec2 feet, float scale, bool facesLeft = false);
+
+/// The same for somebody who breathes, by the name that their two idle pictures share.
+Object& AddIdler(Object& parent, const std::string& character, Vec2 feet, float scale, bool facesLeft = false);
 
 /// A speech bubble whose tail points down from left of its middle.
 Label& AddSpeech(Object& parent, std::string text, const Place& place);

@@ -7,7 +7,8 @@
 namespace salita {
 namespace {
 
-TextInput& AddField(Object& panel, const std::string& name, std::string placeholder, float y, GuardianLoginManager& login) {
+TextInput& AddField(Object& panel, const std::string& name, std::string placeholder, float y,
+                    GuardianLoginManager& login) {
     AddLabel(panel, name + " caption", name, {Anchor::TopLeft, {120, y}, {170, 60}}, {Theme::Caption, Anchor::Left});
     TextInput& input = AddTextInput(panel, name, std::move(placeholder), {Anchor::TopRight, {-356, y}, {640, 88}});
     input.onSubmit.Add(login, &GuardianLoginManager::Login);
@@ -42,8 +43,8 @@ void BuildGuardianLogin(Scene& scene) {
     AddFader(scene);
     auto& login = page.Add<GuardianLoginManager>();
 
-    AddFigure(page, "linda", {-540, -330}, 1.6f);
-    AddFigure(page, "dude-idle", {540, -334}, 1.5f).local.scale.x = -1;
+    AddIdler(page, "linda", {-540, -330}, 1.6f);
+    AddIdler(page, "dude-idle", {540, -334}, 1.5f, true);
     OnClick(AddBackButton(page), [] { LoadScene("MainMenuScene"); });
 
     Object& panel = AddPanel(page, "Login", {Anchor::Top, {0, -262}, {880, 476}});

@@ -1,8 +1,10 @@
+#include "Classroom/QuizPageUIManager.h"
 #include "Effects/PulseEffect.h"
 #include "Kits/HowToPlay.h"
 #include "Kits/Page.h"
-#include "Screens/LoreLibrary.h"
 #include "Screens/FrontScreens.h"
+#include "Screens/LoreLibrary.h"
+#include "Screens/QuizPage.h"
 #include "StudentSystem/HomePageManager.h"
 #include "StudentSystem/StudentAccountDatabase.h"
 
@@ -12,7 +14,8 @@ namespace {
 /// Says whose page this is, which matters on a shared tablet, and opens their profile card.
 void AddStudentBadge(Object& homePanel, HomePageManager& home) {
     const StudentProfile student = StudentAccountDatabase::LoadActiveStudent().value_or(StudentProfile{});
-    Object& badge = AddBox(homePanel, "Profile", {Anchor::TopLeft, {234, -76}, {420, 104}}, Theme::ButtonFace(Theme::Cream, 52));
+    Object& badge =
+        AddBox(homePanel, "Profile", {Anchor::TopLeft, {234, -76}, {420, 104}}, Theme::ButtonFace(Theme::Cream, 52));
     AddImage(badge, student.avatarType == "Boy" ? BoyAvatar : GirlAvatar, {Anchor::Left, {50, 3}, {98, 98}});
     AddLabel(badge, "Name", student.studentName, Inset(112, 6, 28, 12), {Theme::Caption, Anchor::Left});
     OnClick(badge.Add<Button>(), home, &HomePageManager::OpenProfile);
@@ -61,18 +64,20 @@ void BuildHomePage(Scene& scene) {
     auto& home = page.Add<HomePageManager>();
 
     Object& homePanel = AddGroup(page, "Home");
-    AddFigure(homePanel, "dude-idle", {-380, -312}, 2.2f);
+    AddIdler(homePanel, "dude-idle", {-380, -312}, 2.2f);
     AddSpeech(homePanel, "Tara, laro tayo!", {.at = {-350, 30}, .size = {330, 84}});
     AddStudentBadge(homePanel, home);
-    OnClick(AddButton(homePanel, "Guardian", {Anchor::TopRight, {-148, -74}, {248, 92}}, {Theme::Cream, "logout"}), home,
-            &HomePageManager::GoToAdminLogin);
+    OnClick(AddButton(homePanel, "Guardian", {Anchor::TopRight, {-148, -74}, {248, 92}}, {Theme::Cream, "logout"}),
+            home, &HomePageManager::GoToAdminLogin);
     AddPlayButton(homePanel, home);
     const auto tile = [&](std::string caption, std::string_view icon, float x, Color color) -> Button& {
         return AddTile(homePanel, std::move(caption), icon, {.at = {x, -140}, .size = {208, 204}}, color);
     };
-    tile("Quizzes", "Icons/quiz", 24, Theme::Gold);
+    OnClick(tile("Quizzes", "Icons/quiz", 24, Theme::Gold), AddQuizPage(page, homePanel),
+            &QuizPageUIManager::OpenQuizPage);
     AddLoreLibrary(page).openLibraryButton = tile("Lore cards", "Icons/creature", 250, Theme::Sky);
-    OnClick(tile("How to play", "Icons/help", 476, Theme::Cream), AddHowToPlay(page), &HowToPlayController::OpenHowToPlayMenu);
+    OnClick(tile("How to play", "Icons/help", 476, Theme::Cream), AddHowToPlay(page),
+            &HowToPlayController::OpenHowToPlayMenu);
     home.messageText = AddNotice(homePanel, {.at = {250, -296}, .size = {660, 60}});
 
     AddProfileCard(page, home);

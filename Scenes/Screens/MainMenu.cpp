@@ -21,7 +21,7 @@ const Trick Tricks[] = {
 void AddWordTricks(Object& page) {
     constexpr float SecondsEach = 3.6f, SpellingSeconds = 0.9f, PopSeconds = 0.25f;
 
-    AddFigure(page, "dude-idle", {-130, -335}, 1.6f);
+    AddIdler(page, "dude-idle", {-130, -335}, 1.6f);
     Label& word = AddSpeech(page, "", {.at = {-90, -74}, .size = {230, 72}});
     Image& poof = AddImage(page, "Items/poof", {.at = {105, -235}, .size = {240, 240}});
     Image& thing = AddImage(page, "", {.at = {105, -235}, .size = {250, 170}});
@@ -46,10 +46,10 @@ void BuildMainMenu(Scene& scene) {
     Object& page = AddPage(scene, "Screens/title");
     scene.Add("School check").Add<CloudInit>();
 
-    AddFigure(page, "nuno", {-560, -330}, 1.2f);
-    AddFigure(page, "linda", {-340, -325}, 1.45f);
-    AddFigure(page, "lolo", {375, -325}, 1.45f).local.scale.x = -1;
-    AddFigure(page, "sibling", {510, -332}, 1.4f).local.scale.x = -1;
+    AddIdler(page, "nuno", {-560, -330}, 1.2f);
+    AddIdler(page, "linda", {-340, -325}, 1.45f);
+    AddIdler(page, "lolo", {375, -325}, 1.45f, true);
+    AddIdler(page, "sibling", {510, -332}, 1.4f, true);
     AddWordTricks(page);
 
     auto& logo = AddImage(page, "Screens/logo", {.at = {0, 232}}).Owner().Add<PulseAndFloatEffect>();

@@ -59,7 +59,7 @@ Object& AddStop(Object& island, int number, bool isCompleted, MapSceneManager& m
 
 /// Dude waits beside the level to play next, under a bouncing arrow.
 void PointAt(Object& marker) {
-    AddFigure(*marker.Parent(), "dude-idle", marker.local.position + Vec2{-88, -46}, 0.9f);
+    AddIdler(*marker.Parent(), "dude-idle", marker.local.position + Vec2{-88, -46}, 0.9f);
     auto& arrow = AddImage(marker, "Items/arrow-marker", {Anchor::Top, {0, 44}}).Owner().Add<PulseAndFloatEffect>();
     arrow.floatSpeed = 5;
     arrow.floatAmount = 8;

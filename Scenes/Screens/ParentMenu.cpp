@@ -8,8 +8,8 @@ void BuildParentMenu(Scene& scene) {
     Object& page = AddPage(scene, "Screens/school");
     auto& menu = page.Add<AdminParentManager>();
     AddPageTitle(page, "Parent menu");
-    AddFigure(page, "linda", {-500, -320}, 1.9f);
-    AddFigure(page, "lolo", {500, -320}, 1.9f).local.scale.x = -1;
+    AddIdler(page, "linda", {-500, -320}, 1.9f);
+    AddIdler(page, "lolo", {500, -320}, 1.9f, true);
 
     Button& choose = AddTile(page, "Choose a student", "", {.at = {-180, 20}, .size = {330, 300}}, Theme::Gold);
     AddImage(choose.Owner(), GirlAvatar, {.at = {-62, 40}, .size = {170, 170}});

@@ -10,14 +10,16 @@ using Form = CreateStudentAccountManager;
 
 /// An input whose caption stands to its left.
 TextInput& AddField(Object& panel, const std::string& name, Vec2 left, float width) {
-    AddLabel(panel, name + " caption", name, {Anchor::TopLeft, left - Vec2{96, 0}, {164, 60}}, {Theme::Caption, Anchor::Right});
+    AddLabel(panel, name + " caption", name, {Anchor::TopLeft, left - Vec2{96, 0}, {164, 60}},
+             {Theme::Caption, Anchor::Right});
     return AddTextInput(panel, name, "", {Anchor::TopLeft, left + Vec2{width / 2, 0}, {width, 88}});
 }
 
 /// Returns the tick that marks it as chosen.
 Object& AddChoice(Button& button, Form& form, void (Form::*select)()) {
     OnClick(button, form, select);
-    Object& mark = AddBox(button.Owner(), button.Name() + " mark", {Anchor::TopRight, {-14, -14}, {52, 52}}, Theme::Pill);
+    Object& mark =
+        AddBox(button.Owner(), button.Name() + " mark", {Anchor::TopRight, {-14, -14}, {52, 52}}, Theme::Pill);
     AddImage(mark, "Icons/check", Inset(8, 8, 8, 8));
     return mark;
 }
@@ -41,7 +43,8 @@ void AddInputs(Object& panel, Form& form) {
 
 void AddChoices(Object& panel, Form& form) {
     const auto avatar = [&](std::string name, std::string_view picture, float x) -> Button& {
-        Object& face = AddBox(panel, std::move(name), {Anchor::Top, {x, -418}, {144, 150}}, Theme::ButtonFace(Theme::White, 72));
+        Object& face =
+            AddBox(panel, std::move(name), {Anchor::Top, {x, -418}, {144, 150}}, Theme::ButtonFace(Theme::White, 72));
         AddImage(face, picture, Inset(0, 0, 0, 6));
         return face.Add<Button>();
     };

@@ -13,7 +13,8 @@ void FillWithDemoSchool(Tables& tables) {
 
 std::optional<DemoAccount> FindWorkingDemoAccount(Store& store) {
     const JsonValue published = ParseJsonObject(ReadWholeFile(RequiredAssetPath("School/demo-sign-in.json")));
-    const DemoAccount demo{TextMember(published, "email"), TextMember(published, "password"), TextMember(published, "classCode")};
+    const DemoAccount demo{TextMember(published, "email"), TextMember(published, "password"),
+                           TextMember(published, "classCode")};
     std::optional<Account> account;
     store.Read([&](Tables& tables) { account = tables.accounts.Find(demo.email); });
     return account && PasswordMatches(account->passwordHash, demo.password) ? std::optional(demo) : std::nullopt;

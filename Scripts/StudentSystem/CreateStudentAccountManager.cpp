@@ -178,7 +178,8 @@ void CreateStudentAccountManager::SubmitStudent() {
     SyncStudentToCloud(profile, UnsentStudents::Contains(profile.studentId), [this, saved](bool success) {
         isSyncing = false;
         LeaveEditMode();
-        ShowMessage(saved.message + (success ? " Cloud sync successful." : " Local save worked, but cloud sync failed."));
+        ShowMessage(saved.message +
+                    (success ? " Cloud sync successful." : " Local save worked, but cloud sync failed."));
         CallAfter(SecondsToReadOutcome, [this] { OpenManageScene(); });
     });
 }
@@ -227,7 +228,8 @@ void CreateStudentAccountManager::SyncStudentToCloud(const StudentProfile& profi
         return onComplete(false);
     }
     // The outcome is noted even when the guardian has left the form by then.
-    const auto onWritten = [form = Ref<Component>(this), id = profile.studentId, onComplete](const CloudStatus& status) {
+    const auto onWritten = [form = Ref<Component>(this), id = profile.studentId,
+                            onComplete](const CloudStatus& status) {
         if (status.Ok()) {
             UnsentStudents::Remove(id);
         } else {

@@ -1,6 +1,6 @@
+#include "SceneList.h"
 #include "StudentSystem/StudentAccountDatabase.h"
 #include "Support/ScreenSteps.h"
-#include "SceneList.h"
 
 namespace salita {
 namespace {

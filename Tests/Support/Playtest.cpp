@@ -2,6 +2,7 @@
 
 #include "Core/Assets.h"
 #include "Core/Text.h"
+#include "Embedded/EmbeddedSchool.h"
 #include "Graphics/Snapshot.h"
 #include "Support/LayoutAudit.h"
 #include "Ui/Label.h"
@@ -28,7 +29,7 @@ Playtest::Playtest(Vec2 screenPixels, unsigned seed) : pixels(screenPixels), ran
 Playtest::~Playtest() = default;
 
 void Playtest::Start() {
-    auto transport = std::make_unique<FaultyTransport>(nullptr);
+    auto transport = std::make_unique<FaultyTransport>(OpenEmbeddedSchool(Folder()));
     school = transport.get();
     game = std::make_unique<Game>(Folder(), std::move(transport), randomSeed);
     game->cloud.SetClock([&clock = game->engine.runtime.clock] { return CloudClient::Duration(clock.realNow); });

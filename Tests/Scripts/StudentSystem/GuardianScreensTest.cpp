@@ -41,8 +41,9 @@ TEST_F(GuardianScreens, OnlyAParentIsAdmittedAndARefusalForgetsTheGuardianBefore
     AddToSchool(R"({"accounts": [{"uid": "t", "email": "teacher@example.org", "password": "chalk-and-talk"},
                                  {"uid": "n", "email": "nobody@example.org", "password": "chalk-and-talk"}],
                     "documents": {"users/t": {"role": "Parent"}}})");
-    for (const auto& [email, message] : {std::pair{"teacher@example.org", "This account is not registered as a parent."},
-                                         std::pair{"nobody@example.org", "No user profile found for this account."}}) {
+    for (const auto& [email, message] :
+         {std::pair{"teacher@example.org", "This account is not registered as a parent."},
+          std::pair{"nobody@example.org", "No user profile found for this account."}}) {
         OpenPicker();
         game.Tap("Back");
         game.Tap("Log out");
@@ -138,7 +139,8 @@ TEST_F(GuardianScreens, ThePickerReadsWhateverOthersWroteAndScrollsToItsEighthSt
         "students/y": {"parentUid": "guardian-ana", "studentName": "Eighth"},
         "students/z": {"parentUid": "guardian-ana", "studentName": "Ninth"}}})");
     OpenPicker();
-    for (const char* text : {"Unnamed Student\nAge 9 • Class: N/A", "7\nAge 10 • Class: Mabini", "Age 12", "Elias\nAge 0"}) {
+    for (const char* text :
+         {"Unnamed Student\nAge 9 • Class: N/A", "7\nAge 10 • Class: Mabini", "Age 12", "Elias\nAge 0"}) {
         EXPECT_THAT(game.VisibleText(), testing::HasSubstr(text));
     }
     EXPECT_FALSE(game.Shows("Left"));

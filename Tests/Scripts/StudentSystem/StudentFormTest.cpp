@@ -68,9 +68,12 @@ TEST_F(StudentForm, AsksForEachMissingAnswerInTurn) {
 TEST_F(StudentForm, SaysWhatIsWrongWithAClassCode) {
     game.Tap("Add a student");
     const std::pair<const char*, const char*> cases[] = {
-        {" mabini ", "Valid code for Mabini - Jose Santos."},   {" ", "Please enter a class code."},
-        {"nope", "Invalid classroom code."},                    {"old", "This classroom code is inactive."},
-        {"half", "Code found, but classroom data is incomplete."}, {"gone", "Teacher record not found."},
+        {" mabini ", "Valid code for Mabini - Jose Santos."},
+        {" ", "Please enter a class code."},
+        {"nope", "Invalid classroom code."},
+        {"old", "This classroom code is inactive."},
+        {"half", "Code found, but classroom data is incomplete."},
+        {"gone", "Teacher record not found."},
     };
     for (const auto& [code, message] : cases) {
         Validate(code);
