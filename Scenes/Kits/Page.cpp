@@ -32,14 +32,14 @@ Button& AddBackButton(Object& page, std::string name, std::string_view icon) {
 
 Button& AddTile(Object& parent, std::string caption, std::string_view picture, const Place& place, Color color) {
     Object& tile = AddBox(parent, caption, place, Theme::ButtonFace(color, 28));
-    AddImage(tile, picture, Inset(20, 20, 20, 70));
+    if (!picture.empty()) AddImage(tile, picture, Inset(20, 20, 20, 70));
     AddLabel(tile, "Caption", std::move(caption), {Anchor::Bottom, {0, 42}, {-20, 54}, {1, 0}}, {Theme::Body});
     return tile.Add<Button>();
 }
 
 Label& AddNotice(Object& parent, const Place& place) {
-    Object& plate = AddBox(parent, "Notice", place, Theme::Card);
-    Label& label = AddLabel(plate, "Message", "", Inset(16, 2, 16, 2));
+    Object& plate = AddBox(parent, "Notice", place, Theme::Notice);
+    Label& label = AddLabel(plate, "Message", "", Inset(16, 2, 16, 2), {.color = Theme::Cream});
     Animate(plate, [&box = *plate.Get<Box>(), &label](float) { box.SetEnabled(!label.text.empty()); });
     return label;
 }

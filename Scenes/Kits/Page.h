@@ -19,7 +19,7 @@ void AddPageTitle(Object& page, std::string title);
 /// In the top left corner.
 Button& AddBackButton(Object& page, std::string name = "Back", std::string_view icon = "back");
 
-/// A large button with a picture above its caption.
+/// A large button with a picture above its caption. An empty picture leaves that room to the caller.
 Button& AddTile(Object& parent, std::string caption, std::string_view picture, const Place& place, Color color);
 
 /// A line of text on a plate that shows only while there is something to say.

@@ -35,6 +35,7 @@ constexpr float Margin = 24;     // from the edge of the screen or of a panel
 constexpr BoxStyle Panel{Cream, Ink, 4, 28, 8};
 constexpr BoxStyle Card{Sand, Ink, 3, 20};
 constexpr BoxStyle PictureCard{Color::Hex(0xd5eefa), Ink, 3, 20};  // pale things stand out on it
+constexpr BoxStyle Notice{Ink, Ink, 0, 16};
 constexpr BoxStyle Pill{Cream, Ink, 4, 999};
 constexpr BoxStyle Field{White, Ink, 4, 16};
 

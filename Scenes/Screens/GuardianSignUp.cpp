@@ -24,9 +24,9 @@ void BuildGuardianSignUp(Scene& scene) {
         y -= 76;
     }
     signUp.messageText = AddNotice(panel, {Anchor::Bottom, {0, 204}, {920, 96}});
-    OnClick(AddButton(panel, "Clear this device's sign-in", {Anchor::BottomLeft, {264, 84}, {448, 100}},
-                      {Theme::Sand, "logout"}),
-            signUp, &GuardianSignUpManager::ResetGuardianAccount);
+    OnClick(
+        AddButton(panel, "Clear saved sign-in", {Anchor::BottomLeft, {264, 84}, {448, 100}}, {Theme::Sand, "logout"}),
+        signUp, &GuardianSignUpManager::ResetGuardianAccount);
     OnClick(AddButton(panel, "Open the sign-up page", {Anchor::BottomRight, {-264, 84}, {448, 100}},
                       {Theme::Green, "next"}),
             signUp, &GuardianSignUpManager::SignUp);

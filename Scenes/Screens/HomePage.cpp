@@ -27,10 +27,10 @@ void AddStudentBadge(Object& homePanel, HomePageManager& home) {
 
 void AddPlayButton(Object& homePanel, HomePageManager& home) {
     Object& play = AddBox(homePanel, "Map", {.at = {250, 86}, .size = {660, 200}}, Theme::ButtonFace(Theme::Green, 36));
-    AddImage(play, "Icons/map", {Anchor::Left, {120, 3}, {128, 128}}).Owner().Add<PulseEffect>();
-    AddLabel(play, "Caption", "Play!", {.at = {20, 34}, .size = {300, 80}}, {Theme::Title});
-    AddLabel(play, "Hint", "Pick a place on the map", {.at = {20, -30}, .size = {330, 50}});
-    AddImage(play, "Icons/play", {Anchor::Right, {-84, 3}, {84, 84}});
+    AddImage(play, "Icons/map", {Anchor::Left, {104, 3}, {128, 128}}).Owner().Add<PulseEffect>();
+    AddLabel(play, "Caption", "Play!", {.at = {30, 32}, .size = {300, 80}}, {Theme::Title});
+    AddLabel(play, "Hint", "Pick a place on the map", {.at = {30, -30}, .size = {330, 50}});
+    AddImage(play, "Icons/play", {Anchor::Right, {-74, 3}, {84, 84}});
     OnClick(play.Add<Button>(), home, &HomePageManager::GoToMap);
 }
 

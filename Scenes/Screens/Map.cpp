@@ -3,6 +3,7 @@
 #include "Kits/SoundPlayers.h"
 #include "Kits/VideoPanel.h"
 #include "Screens/FrontScreens.h"
+#include "StudentSystem/Chapters.h"
 #include "StudentSystem/MapPinchZoom.h"
 #include "StudentSystem/MapSceneManager.h"
 #include "StudentSystem/StudentAccountDatabase.h"
@@ -50,19 +51,31 @@ Object& AddStop(Object& island, int number, bool isCompleted, MapSceneManager& m
 
     MapSceneManager::Level& level = map.levels.at(number - 1);
     level.video = fmt::format("level-{}", number);
-    level.lockImage = AddImage(marker, "Icons/lock", {.at = {0, 3}}).Owner();
+    level.lockImage = AddImage(marker, "Icons/lock", {Anchor::TopLeft, {2, -8}}).Owner();
     Hide(level.lockImage);
     level.button = marker.Add<Button>();
     OnClick(*level.button, map, stop.open);
     return marker;
 }
 
-/// Dude waits beside the level to play next, under a bouncing arrow.
-void PointAt(Object& marker) {
-    AddIdler(*marker.Parent(), "dude-idle", marker.local.position + Vec2{-88, -46}, 0.9f);
+void AddArrow(Object& marker) {
     auto& arrow = AddImage(marker, "Items/arrow-marker", {Anchor::Top, {0, 44}}).Owner().Add<PulseAndFloatEffect>();
     arrow.floatSpeed = 5;
     arrow.floatAmount = 8;
+}
+
+/// Dude waits at the first chapter that is not completed. The last has two levels, and both get its arrow.
+void AddStops(Object& island, MapSceneManager& map) {
+    int nextChapter = 0;
+    for (int number = 1; number <= std::ssize(Stops); ++number) {
+        const bool isCompleted = StudentAccountDatabase::HasCompletedLevel(number);
+        Object& marker = AddStop(island, number, isCompleted, map);
+        if (!isCompleted && nextChapter == 0) {
+            nextChapter = number;
+            AddIdler(island, "dude-idle", marker.local.position + Vec2{-88, -46}, 0.9f);
+        }
+        if (NormalizeChapterNumber(number) == nextChapter) AddArrow(marker);
+    }
 }
 
 }  // namespace
@@ -73,15 +86,7 @@ void BuildMap(Scene& scene) {
     Object& page = AddCanvas(scene, "Page");
     auto& map = page.Add<MapSceneManager>();
 
-    Object& island = AddIsland(page);
-    Object* next = nullptr;
-    for (int number = 1; number <= std::ssize(Stops); ++number) {
-        const bool isCompleted = StudentAccountDatabase::HasCompletedLevel(number);
-        Object& marker = AddStop(island, number, isCompleted, map);
-        if (!next && !isCompleted) next = &marker;
-    }
-    if (next) PointAt(*next);
-
+    AddStops(AddIsland(page), map);
     OnClick(AddBackButton(page, "Home", "home"), map, &MapSceneManager::GoBackHome);
     map.messageText = AddNotice(page, {Anchor::Bottom, {0, 54}, {860, 60}});
 

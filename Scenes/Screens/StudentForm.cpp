@@ -31,9 +31,14 @@ void AddInputs(Object& panel, Form& form) {
     form.classCodeInput->placeholder = "Ask the teacher";
     form.studentNameInput->onSubmit.Add(form, [&] { form.ageInput->Focus(); });
     form.ageInput->onSubmit.Add(form, [&] { form.classCodeInput->Focus(); });
-    form.classCodeInput->onSubmit.Add(form, &Form::ValidateClassCode);
-    OnClick(AddButton(panel, "Validate code", {Anchor::TopRight, {-200, -226}, {328, 88}}, {Theme::Gold, "key"}), form,
-            &Form::ValidateClassCode);
+    const auto validate = [&form] {
+        // The rest of the form lies under the on-screen keyboard.
+        if (TextInput* typing = TextInput::Focused()) typing->Unfocus();
+        form.ValidateClassCode();
+    };
+    form.classCodeInput->onSubmit.Add(form, validate);
+    OnClick(AddButton(panel, "Validate code", {Anchor::TopRight, {-200, -226}, {328, 88}}, {Theme::Gold, "key"}),
+            validate);
     form.classValidationText = AddNotice(panel, {Anchor::TopRight, {-428, -306}, {784, 52}});
 
     CloudClient::Current().FindDemoAccount(&form, [&](const std::optional<DemoAccount>& demo) {

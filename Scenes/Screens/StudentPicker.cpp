@@ -10,14 +10,16 @@ namespace {
 constexpr int SlotCount = 8;
 
 StudentSlotUI& AddSlot(Object& row, int number) {
-    Object& card = AddBox(row, fmt::format("Student {}", number), {.size = {256, 376}}, Theme::Panel);
+    Object& card = AddBox(row, fmt::format("Student {}", number), {.size = {272, 376}}, Theme::Panel);
     card.SetActive(false);
     auto& slot = card.Add<StudentSlotUI>();
     slot.slotRoot = card;
     slot.openButton = card.Add<Button>();
     slot.avatarImage = AddImage(card, "", {Anchor::Top, {0, -110}, {180, 180}});
-    slot.studentNameText = AddLabel(card, "Name", "", {Anchor::Top, {0, -246}, {228, 84}}, {Theme::Heading});
-    slot.detailsText = AddLabel(card, "Details", "", {Anchor::Top, {0, -322}, {240, 80}},
+    Object& badge = AddBox(card, "Badge", {Anchor::Top, {78, -168}, {64, 68}}, Theme::ButtonFace(Theme::Green, 32));
+    AddImage(badge, "Icons/play", {.at = {2, 3}, .size = {38, 38}});
+    slot.studentNameText = AddLabel(card, "Name", "", {Anchor::Top, {0, -246}, {244, 84}}, {Theme::Heading});
+    slot.detailsText = AddLabel(card, "Details", "", {Anchor::Top, {0, -322}, {248, 80}},
                                 {.font = Theme::Small, .color = Theme::SoftInk});
     slot.girlAvatarSprite = Sprite(GirlAvatar);
     slot.boyAvatarSprite = Sprite(BoyAvatar);
@@ -28,7 +30,7 @@ StudentSlotUI& AddSlot(Object& row, int number) {
 Object& AddCardRow(Object& page) {
     ScrollView& view = AddScrollList(page, "Students", {.at = {0, 32}, .size = {0, 400}, .stretch = {1, 0}}, true);
     Widget& row = *view.content;
-    row.Get<Stack>()->spacing = 20;
+    row.Get<Stack>()->spacing = 16;
     row.Get<Stack>()->padding = Theme::Margin;
     Animate(row.Owner(), [&](float) { row.anchor = row.pivot = view.CanScroll() ? Anchor::Left : Anchor::Centre; });
     return row.Owner();

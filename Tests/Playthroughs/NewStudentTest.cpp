@@ -49,6 +49,8 @@ TEST(Front, NewStudent) {
     game.Tap("Close library");
     game.Tap("How to play");
     game.Tap("Close how to play");
+    game.Tap("Quizzes");
+    game.Tap("Back to home");
 
     game.Tap("Map");
     game.Run(2);

@@ -101,7 +101,7 @@ TEST_F(GuardianScreens, TheSignUpScreenOpensTheSchoolsPageAndClearsTheSignIn) {
     EXPECT_THAT(game.OpenedAddresses(), ElementsAre(EndsWith("/website/parent.html")));
     game.Screenshot("front/sign-up");
 
-    game.Tap("Clear this device's sign-in");
+    game.Tap("Clear saved sign-in");
     EXPECT_EQ(Guardian(), "");
     EXPECT_EQ(StudentAccountDatabase::GetActiveStudentId(), "student-maya");
     game.Tap("Back");
