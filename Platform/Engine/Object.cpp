@@ -44,6 +44,17 @@ void Object::SetParent(Object* newParent) {
     RefreshActive();
 }
 
+void Object::AttachTo(Object& point, Vec2 localPosition) {
+    SetParent(&point);
+    local.position = localPosition;
+    local.rotation = 0;
+}
+
+void Object::DetachAt(Vec2 worldPosition) {
+    SetParent(nullptr);
+    local.position = worldPosition;
+}
+
 Pose Object::WorldPose() const {
     return parent ? parent->WorldPose().ToOuter(local) : local;
 }

@@ -66,6 +66,12 @@ public:
     /// Makes it the last child of its parent, which a canvas draws over the others.
     void MoveToFront() { Link(parent); }
 
+    /// Becomes a child of `point`, upright at `localPosition` and as large as it was.
+    void AttachTo(Object& point, Vec2 localPosition = {});
+
+    /// Becomes a top-level object at this place.
+    void DetachAt(Vec2 worldPosition);
+
     Pose WorldPose() const;
     Pose DrawnPose() const;
     Vec2 Position() const { return WorldPose().position; }

@@ -51,4 +51,12 @@ void Body::Pull() {
     knownPose = Owner().WorldPose();
 }
 
+void SetSimulated(Body* body, Collider* collider, bool value) {
+    if (body) {
+        body->Stop();
+        body->simulated = value;
+    }
+    if (collider) collider->SetEnabled(value);
+}
+
 }  // namespace salita

@@ -45,4 +45,7 @@ private:
     bool isCarried = false;
 };
 
+/// Stops a body and puts it into the simulation or takes it out, with a collider. Skips whichever is missing.
+void SetSimulated(Body* body, Collider* collider, bool value);
+
 }  // namespace salita

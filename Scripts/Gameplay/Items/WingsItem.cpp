@@ -1,0 +1,36 @@
+#include "Gameplay/Items/WingsItem.h"
+
+#include "Engine/Time.h"
+#include "Gameplay/Player/PlayerPickup.h"
+#include "Physics/Collider.h"
+
+namespace salita {
+
+void WingsItem::OnCreate() {
+    body = Get<Body>();
+    itemCollider = Get<Collider>();
+    originalScale = Owner().local.scale;
+}
+
+void WingsItem::OnTriggerEnter(Collider& other) {
+    if (isEquipped || Time::Now() < nextPickupTime) return;
+    if (PlayerPickup* hands = HandsOf(other)) hands->TryEquipWings(this);
+}
+
+void WingsItem::Equip(Object* holdPoint) {
+    if (!holdPoint) return;
+    isEquipped = true;
+    SetSimulated(body, itemCollider, false);
+    Owner().AttachTo(*holdPoint);
+}
+
+void WingsItem::Drop(Vec2 worldPosition) {
+    Owner().SetParent(nullptr);
+    Owner().local = {worldPosition, 0, originalScale};
+    isEquipped = false;
+    nextPickupTime = Time::Now() + pickupCooldownAfterDrop;
+    SetSimulated(body, itemCollider, true);
+    WaitForDudeToStepClear();
+}
+
+}  // namespace salita
