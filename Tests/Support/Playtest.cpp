@@ -4,6 +4,8 @@
 #include "Core/Text.h"
 #include "Embedded/EmbeddedSchool.h"
 #include "Graphics/Snapshot.h"
+#include "StudentSystem/PreferenceKeys.h"
+#include "StudentSystem/StudentAccountDatabase.h"
 #include "Support/LayoutAudit.h"
 #include "Ui/Label.h"
 #include "Ui/TextInput.h"
@@ -47,6 +49,24 @@ void Playtest::Restart() {
     game.reset();
     fingers.clear();
     Start();
+}
+
+void Playtest::StartAsNewStudent() {
+    CloudClient& cloud = game->cloud;
+    cloud.FindDemoAccount(NoOwner,
+                          [&](const auto& account) { cloud.SignIn(account->email, account->password, NoOwner, {}); });
+    WaitUntil("the demo guardian's sign-in", [&] { return cloud.CurrentUser().has_value(); });
+
+    game->preferences.SetString(PreferenceKey::CurrentGuardianUid, cloud.CurrentUser()->uid);
+    game->preferences.SetInt(PreferenceKey::IsGuardianLoggedIn, 1);
+    game->preferences.SetString(PreferenceKey::SelectedStudentCloudId, StudentId);
+    StudentAccountDatabase::SaveOrUpdateCloudStudent({.studentId = StudentId,
+                                                      .studentName = "Maya Cruz",
+                                                      .avatarType = "Girl",
+                                                      .parentUid = cloud.CurrentUser()->uid,
+                                                      .classroomId = "rizal"});
+    StudentAccountDatabase::SetActiveStudent(StudentId);
+    Frame();
 }
 
 void Playtest::Open(std::string_view sceneName) {

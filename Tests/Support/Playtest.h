@@ -20,6 +20,8 @@ class Playtest {
 public:
     using Finger = int;
 
+    static constexpr char StudentId[] = "student-maya";
+
     LogWatch log;
 
     explicit Playtest(Vec2 screenPixels = Screen::LeastCanvas, unsigned seed = 1);
@@ -32,7 +34,8 @@ public:
     /// Quits, and starts again with the same files and the same school. No scene is open afterwards.
     void Restart();
 
-    /// Signs the demo guardian in and makes a new student of theirs the active one, without the screens for that.
+    /// Signs the demo guardian in and makes `StudentId`, who has not played yet, the active student, without the
+    /// screens for that.
     void StartAsNewStudent();
 
     void Open(std::string_view sceneName);
