@@ -18,7 +18,7 @@ std::string_view HttpExchange::Header(const char* name) const {
 
 void HttpExchange::Answer(const Response& response, std::optional<int> chosenStatus) {
     status = chosenStatus.value_or(Wire::HttpStatus(response.status.error));
-    json = Wire::Encode(response);
+    Wire::Encode(response).swap(json);  // frees an earlier answer, which assigning need not do
 
     // A conflict is part of a transaction's ordinary course.
     if (!response.status.Ok() && response.status.error != CloudError::Conflict) {

@@ -22,6 +22,7 @@ public:
     void Answer(const Response& response, std::optional<int> status = {});
     void Answer(const WebFile& file);
     bool IsAnswered() const { return status != 0; }
+    std::size_t AnswerSize() const { return json.size(); }
 
     /// Hands the answer to the connection, on the connection's own thread.
     MHD_Result Send();
@@ -32,6 +33,7 @@ public:
     const std::string method;
     const std::string path;
     std::string body;
+    std::size_t budgetInUse = 0;  // bytes, of what the server allows all large exchanges together
 
 private:
     int status = 0;

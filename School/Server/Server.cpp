@@ -22,9 +22,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::size_t SmallBody = 16 * 1024;
-constexpr std::size_t BudgetOfLargeBodies = 16 * 1024 * 1024;  // of all connections together, beyond SmallBody each
-constexpr std::size_t RequestThreads = 64;                     // most of them wait for a shared commit
+// Any connection may hold a small request and a small answer. What goes beyond comes out of one budget for them all.
+constexpr std::size_t SmallRequest = 16 * 1024;
+constexpr std::size_t SmallAnswer = 64 * 1024;
+constexpr std::size_t SharedBudget = 32 * 1024 * 1024;
+
+constexpr std::size_t RequestThreads = 64;  // most of them wait for a shared commit
 constexpr std::size_t MostWaitingSignIns = 256;
 constexpr auto LongestFarewell = 10s;
 constexpr char TlsPriorities[] = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
@@ -33,8 +36,8 @@ unsigned ShareOfCores(unsigned divisor) {
     return std::clamp(std::thread::hardware_concurrency() / divisor, 1U, 8U);
 }
 
-std::size_t BytesBeyondSmall(std::size_t size) {
-    return size - std::min(size, SmallBody);
+Response Busy() {
+    return Response::Failure(CloudError::Throttled, "The school is busy. Try again in a moment.");
 }
 
 Response Invalid(std::string message) {
@@ -69,6 +72,7 @@ public:
         const auto end = std::chrono::steady_clock::now() + LongestFarewell;
         while (exchanges > 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
         signIns.Finish();
+        largeRequests.Finish();
         requests.Finish();
         MHD_stop_daemon(http);
     }
@@ -148,7 +152,7 @@ private:
     static void OnCompleted(void* self, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
         const std::unique_ptr<HttpExchange> exchange(static_cast<HttpExchange*>(std::exchange(*state, nullptr)));
         if (!exchange) return;
-        From(self).largeBodyBytes -= BytesBeyondSmall(exchange->body.size());
+        From(self).budgetInUse -= exchange->budgetInUse;
         --From(self).exchanges;
     }
 
@@ -175,14 +179,24 @@ private:
     /// False closes the connection, since no answer can be given in the middle of a body.
     bool Receive(HttpExchange& exchange, std::string_view piece) {
         const auto size = exchange.body.size() + piece.size();
-        const auto added = BytesBeyondSmall(size) - BytesBeyondSmall(exchange.body.size());
-        if (size > LargestRequest || (added > 0 && largeBodyBytes + added > BudgetOfLargeBodies)) {
+        if (size > LargestRequest || (size > SmallRequest && !TryUseBudget(exchange, piece.size()))) {
             exchange.LogRefusal("there is no room for its body");
             return false;
         }
         exchange.body += piece;
-        largeBodyBytes += added;
         return true;
+    }
+
+    bool TryUseBudget(HttpExchange& exchange, std::size_t bytes) {
+        if (budgetInUse + bytes > SharedBudget) return false;
+        budgetInUse += bytes;
+        exchange.budgetInUse += bytes;
+        return true;
+    }
+
+    WorkQueue& QueueFor(const HttpExchange& exchange) {
+        if (exchange.body.size() > SmallRequest) return largeRequests;
+        return exchange.path == signInPath || exchange.path == signUpPath ? signIns : requests;
     }
 
     void Dispatch(HttpExchange& exchange) {
@@ -192,16 +206,16 @@ private:
         const int socket = SocketOf(exchange.connection);
         const auto finish = [this, &exchange, socket](const Response& response) {
             exchange.Answer(response);
+            const auto size = exchange.AnswerSize();  // only a read has a large answer, so nothing is lost
+            if (size > SmallAnswer && !TryUseBudget(exchange, size)) exchange.Answer(Busy());
             watch.ClientTakesTurn(socket);
             MHD_resume_connection(exchange.connection);
         };
 
         watch.ServerTakesTurn(socket);
         MHD_suspend_connection(exchange.connection);
-        WorkQueue& queue = exchange.path == signInPath || exchange.path == signUpPath ? signIns : requests;
-        if (!queue.TryAdd([this, &exchange, token, finish] { finish(Handle(exchange, token)); })) {
-            finish(Response::Failure(CloudError::Throttled, "The school is busy. Try again in a moment."));
-        }
+        const auto job = [this, &exchange, token, finish] { finish(Handle(exchange, token)); };
+        if (!QueueFor(exchange).TryAdd(job)) finish(Busy());
     }
 
     Response Handle(const HttpExchange& exchange, const std::string& token) {
@@ -223,11 +237,14 @@ private:
     ConnectionWatch watch;
     WorkQueue requests{RequestThreads, SIZE_MAX};  // bounded by the connections, each with one request at a time
 
+    // Parsing takes many times a body's size, so few large ones are parsed at once.
+    WorkQueue largeRequests{2, SIZE_MAX};
+
     // Hashing passwords has threads of its own, so that a class signing in holds up nobody who is playing.
     WorkQueue signIns{ShareOfCores(2), MostWaitingSignIns, WorkQueue::Priority::Low};
 
     std::atomic<int> exchanges = 0;
-    std::atomic<std::size_t> largeBodyBytes = 0;
+    std::atomic<std::size_t> budgetInUse = 0;
     std::atomic<bool> hasStarted = false;
     std::atomic<bool> isStopping = false;
     MHD_Daemon* http = nullptr;

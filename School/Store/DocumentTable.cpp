@@ -13,7 +13,7 @@ namespace salita {
 namespace {
 
 constexpr std::size_t MostResults = 1000;
-constexpr std::size_t LargestResult = 4 * 1024 * 1024;
+constexpr std::size_t LargestResult = 1024 * 1024;
 
 constexpr std::string_view Select = "SELECT d.collection, d.id, d.version, d.fields";
 

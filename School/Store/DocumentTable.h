@@ -12,7 +12,7 @@ public:
 
     Document Get(const std::string& path);
 
-    /// Throws `BadInput` rather than give only a part of more than 1,000 documents or 4 MiB.
+    /// Throws `BadInput` rather than give only a part of more than 1,000 documents or 1 MiB.
     std::vector<Document> Find(const Query& query);
 
     /// Visits the documents at and under a path, or all of them for "", a collection at a time.

@@ -136,6 +136,15 @@ TEST_P(SchoolContract, QueriesFilterOrderAndLimit) {
     EXPECT_THAT(Ids(ana, Query(Progress).OrderBy("time").Limit(2)), ElementsAre("Z", "e"));
 }
 
+TEST_P(SchoolContract, AQueryThatMatchesTooMuchIsRefusedAndNotCutShort) {
+    ImportFile many;
+    for (int i = 0; i < 1001; ++i) many.documents[Progress + "/" + std::to_string(i)] = {};
+    Import(store, many);
+    const auto ana = SignedIn("ana");
+    EXPECT_EQ(ana.Try(Query(Progress)), Invalid);
+    EXPECT_EQ(Ids(ana, Query(Progress).Limit(1000)).size(), 1000);
+}
+
 TEST_P(SchoolContract, ARefusedOrMalformedRequestChangesNothing) {
     const auto ana = SignedIn("ana");
     const Fields half{{"half", std::string(70'000, 'x')}};

@@ -113,6 +113,20 @@ TEST_F(SchoolServer, ASenderThatTricklesIsCutOff) {
     }
 }
 
+TEST_F(SchoolServer, LargeBodiesShareABudgetThatSmallRequestsDoNotNeed) {
+    const Server server(store, {});
+    const Visitor ana(ConnectToSchool(server.Address()), "ana");
+    const auto request = Post("/v1/check", std::string(250'000, ' ') + "{}");
+    std::deque<RawClient> hoarders;
+    for (int i = 0; i < 200; ++i) hoarders.emplace_back(server.Address()).Send(request.substr(0, request.size() - 1));
+    WaitFor("a refusal", [&] { return log.Count("no room") > 0; });
+    EXPECT_TRUE(ana.Get("users/ana").Exists());
+
+    hoarders.clear();
+    const auto large = Batch().Set("students/a1/progress/p", {{"text", std::string(120'000, 'x')}});
+    WaitFor("the budget to come back", [&] { return ana.Commit(large) == None; });
+}
+
 TEST_F(SchoolServer, ACrowdOfSilentConnectionsKeepsNobodyOut) {
     const Server server(store, {.patience = 1h, .crowd = 50});
     std::deque<RawClient> crowd;
