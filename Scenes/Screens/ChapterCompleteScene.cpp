@@ -8,7 +8,6 @@
 #include "Effects/PulseEffect.h"
 #include "Engine/Random.h"
 #include "Kits/Classroom.h"
-#include "Kits/SoundPlayers.h"
 #include "Screens/LeaderboardPanel.h"
 
 namespace salita {
@@ -23,19 +22,16 @@ void AddBand(Scene& scene) {
 
 /// Somebody on the plaza who faces its middle and jumps for joy.
 void AddCheering(Object& canvas, std::string_view picture, Vec2 feet, float scale, float hopHeight) {
-    Object& figure = AddImage(canvas, picture, {.at = feet}).Owner();
-    figure.Get<Widget>()->pivot = Anchor::Bottom;
-    figure.local.scale = {feet.x > 0 ? -scale : scale, scale};
-    auto& hop = figure.Add<HopEffect>();
+    auto& hop = AddFigure(canvas, picture, feet, scale, feet.x > 0).Add<HopEffect>();
     hop.height = hopHeight;
     hop.hopsPerSecond = Random::Range(1.1f, 1.6f);
 }
 
 void AddCrowd(Object& canvas) {
-    AddCheering(canvas, "Characters/sibling-1", {-586, -296}, 1.3f, 22);
-    AddCheering(canvas, "Characters/dude-jump", {-478, -336}, 1.8f, 56);
-    AddCheering(canvas, "Characters/lolo-1", {570, -296}, 1.3f, 4);
-    AddCheering(canvas, "Characters/linda-1", {470, -330}, 1.5f, 10);
+    AddCheering(canvas, "sibling-1", {-586, -296}, 1.3f, 22);
+    AddCheering(canvas, "dude-jump", {-478, -336}, 1.8f, 56);
+    AddCheering(canvas, "lolo-1", {570, -296}, 1.3f, 4);
+    AddCheering(canvas, "linda-1", {470, -330}, 1.5f, 10);
 }
 
 Label& AddTime(Object& panel, const std::string& caption, std::string_view icon, float x) {
@@ -64,11 +60,8 @@ void AddResult(Object& canvas) {
 }  // namespace
 
 void BuildChapterCompleteScene(Scene& scene) {
-    AddSoundPlayers(scene);
+    Object& canvas = AddPage(scene, "Screens/fiesta");
     AddBand(scene);
-
-    Object& canvas = AddCanvas(scene, "Fiesta");
-    AddCoverImage(canvas, "Screens/fiesta");
     AddCrowd(canvas);
     AddConfetti(canvas);
     AddResult(canvas);
@@ -81,8 +74,8 @@ void BuildChapterCompleteScene(Scene& scene) {
     auto& leaderboard = AddLeaderboardPanel(canvas);
     auto& toQuiz = quiz.Owner().Add<ChapterCompleteQuizButton>();
     toQuiz.studentHomeSceneName = "HomePageScene";
-    OnClick(ranks, [&leaderboard] { leaderboard.OpenLeaderboard(); });
-    OnClick(quiz, [&toQuiz] { toQuiz.OpenChapterQuiz(); });
+    OnClick(ranks, leaderboard, &ChapterLeaderboardUI::OpenLeaderboard);
+    OnClick(quiz, toQuiz, &ChapterCompleteQuizButton::OpenChapterQuiz);
     OnClick(map, [] { LoadScene("MapScene"); });
 }
 

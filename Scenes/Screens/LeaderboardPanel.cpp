@@ -45,8 +45,8 @@ ChapterLeaderboardUI& AddLeaderboardPanel(Object& canvas) {
     leaderboard.contentRoot = list.content->Owner();
     leaderboard.rowTemplate = {"Leaderboard row", BuildRow};
     leaderboard.statusText = status;
-    OnClick(refresh, [&leaderboard] { leaderboard.RefreshLeaderboard(); });
-    OnClick(close, [&leaderboard] { leaderboard.CloseLeaderboard(); });
+    OnClick(refresh, leaderboard, &ChapterLeaderboardUI::RefreshLeaderboard);
+    OnClick(close, leaderboard, &ChapterLeaderboardUI::CloseLeaderboard);
     return leaderboard;
 }
 

@@ -84,8 +84,7 @@ QuizPageUIManager& AddQuizPage(Object& canvas, Object& homePanel) {
     manager.studentHomePanel = homePanel;
     manager.quizPagePanel = page;
     manager.teacherQuizLoader = loader;
-    OnClick(AddRoundButton(page, "Back to home", "home", {Anchor::TopLeft, {68, -70}}),
-            [&manager] { manager.BackToHome(); });
+    OnClick(AddBackButton(page, "Back to home", "home"), manager, &QuizPageUIManager::BackToHome);
     return manager;
 }
 

@@ -74,9 +74,9 @@ QuizTakingManager& AddQuizRunnerPanel(Object& page, Object& list) {
     runner.submitButton = AddButton(panel, "Submit", BesideChoices(LowerRow), {Theme::Green, "check"});
     // Not where Submit was: a double tap would leave before the score is seen.
     runner.backToQuizListButton = AddButton(panel, "Back to Quizzes", BesideChoices(UpperRow), {Theme::Sky, "back"});
-    OnClick(*runner.nextButton, [&runner] { runner.NextQuestion(); });
-    OnClick(*runner.submitButton, [&runner] { runner.SubmitQuiz(); });
-    OnClick(*runner.backToQuizListButton, [&runner] { runner.BackToQuizList(); });
+    OnClick(*runner.nextButton, runner, &QuizTakingManager::NextQuestion);
+    OnClick(*runner.submitButton, runner, &QuizTakingManager::SubmitQuiz);
+    OnClick(*runner.backToQuizListButton, runner, &QuizTakingManager::BackToQuizList);
     return runner;
 }
 
