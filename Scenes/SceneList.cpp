@@ -1,5 +1,6 @@
 #include "SceneList.h"
 
+#include "Level1/Level1.h"
 #include "Screens/ChapterCompleteScene.h"
 #include "Screens/FrontScreens.h"
 #include "Screens/VideoScenes.h"
@@ -24,6 +25,7 @@ std::vector<SceneEntry> AllScenes() {
         {"ChapterCompleteScene", BuildChapterCompleteScene},
 
         // Level 1
+        {"Level1", BuildStreet},
 
         // Level 2
 

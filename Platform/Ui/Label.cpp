@@ -10,7 +10,7 @@ int Label::CharacterCount() const {
 }
 
 const TextLayout& Label::Layout() const {
-    const Vec2 box = Get<Widget>()->LocalRect().Size();
+    const Vec2 box = Get<Widget>()->LocalRect().Size() - padding * 2;
     if (cache.text != text || cache.font != font || cache.box != box) {
         cache = {text, font, box, TextLayout::Fit(text, font, box)};
     }
@@ -21,7 +21,7 @@ void Label::Paint(Painter& painter, const Widget::Brush& brush) const {
     if (text.empty() || !brush.pose.Enclose(brush.rect).Overlaps(painter.Clip())) return;
     const TextLayout& layout = Layout();
     const float lineHeight = layout.font.LineHeight();
-    const Vec2 origin = brush.rect.At(alignment);
+    const Vec2 origin = Rect{brush.rect.min + padding, brush.rect.max - padding}.At(alignment);
 
     float y = origin.y + layout.Height() * (1 - alignment.y) - lineHeight / 2;
     for (const auto& line : layout.lines) {

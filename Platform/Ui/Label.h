@@ -17,6 +17,7 @@ public:
     Font font;
     Color color{0, 0, 0, 1};
     Vec2 alignment{0.5f, 0.5f};  // (0, 1) is the top left
+    Vec2 padding;                // kept free on each side
     int maxVisibleCharacters = AllCharacters;
 
     int CharacterCount() const;

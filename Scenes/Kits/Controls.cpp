@@ -1,5 +1,6 @@
 #include "Kits/Controls.h"
 
+#include "Effects/PulseEffect.h"
 #include "Ui/Box.h"
 #include "Ui/Canvas.h"
 #include "Ui/Stack.h"
@@ -114,9 +115,11 @@ Modal AddModal(Object& parent, std::string name, Vec2 size) {
 
 Message AddMessage(Object& parent, std::string name, const MessageLook& look) {
     const Modal modal = AddModal(parent, std::move(name), {900, 400});
-    AddImage(modal.panel, look.picture, {Anchor::Left, {140, 4}, {200, 200}});
+    AddImage(modal.panel, look.picture, {Anchor::Left, {140, 4}, {200, 200}}).Owner().Add<PulseEffect>().pulseAmount =
+        0.03f;
     Label& text = AddLabel(modal.panel, "Text", look.text, Inset(270, 28, 36, 140), {Theme::Caption});
-    return {modal.root, text, AddButton(modal.panel, look.button, {Anchor::Bottom, {117, 80}, {320, 92}})};
+    return {modal.root, text,
+            AddButton(modal.panel, look.button, {Anchor::Bottom, {117, 80}, {320, 92}}, {.name = look.buttonName})};
 }
 
 }  // namespace salita

@@ -94,6 +94,7 @@ struct MessageLook {
     std::string picture;
     std::string text;
     std::string button;
+    std::string buttonName;  // the caption when empty
 };
 
 Message AddMessage(Object& parent, std::string name, const MessageLook& look);

@@ -15,6 +15,7 @@ constexpr Color Sky = Color::Hex(0x5bbfe8);
 constexpr Color Green = Color::Hex(0x6cbf45);
 constexpr Color Gold = Color::Hex(0xf5b82e);
 constexpr Color Red = Color::Hex(0xe5483c);
+constexpr Color Coral = Color::Hex(0xf58a7a);  // a red on which ink can be read
 constexpr Color Blue = Color::Hex(0x2f80c9);
 constexpr Color Night = Color::Hex(0x1d1830);
 constexpr Color Shade = Night.WithAlpha(0.55f);  // over what a panel blocks

@@ -28,6 +28,7 @@ void ObjectInteractionHandler::BounceFromTrampoline() {
 }
 
 bool ObjectInteractionHandler::CanAcceptWings() const {
+    if (Owner().Parent()) return false;  // a tool in Dude's hand would snatch every pair that he typed for himself
     return !hasAttachedWings && (objectType == SpawnedObjectType::Tool || objectType == SpawnedObjectType::Trampoline);
 }
 

@@ -1,0 +1,162 @@
+#include "Level1/Level1.h"
+
+#include <fmt/core.h>
+
+#include "Gameplay/Layers.h"
+#include "Gameplay/Level1/AlingLindaReceiver.h"
+#include "Gameplay/Level1/NPCInteract.h"
+#include "Gameplay/Level1/RiverZones.h"
+#include "Gameplay/Level1/SinampayCollectible.h"
+#include "Gameplay/Level1/SinampayItem.h"
+#include "Gameplay/Level1/WarningSignInteract.h"
+#include "Graphics/Camera.h"
+#include "Kits/Props.h"
+#include "Kits/Terrain.h"
+#include "Kits/Tutorial.h"
+#include "Shell/SceneExitTrigger.h"
+
+namespace salita {
+namespace {
+
+constexpr float RiverLeft = 66, RiverRight = 70.6f;
+
+void AddAlingLinda(Level& level, Vec2 foot) {
+    PuzzleManager& manager = level.manager;
+    Object& linda = AddPerson(level, "Aling Linda", "linda", foot);
+    AddTrigger(linda, {{-0.8f, 0}, {0.8f, 3}});
+    auto& tap = linda.Add<NPCInteract>();
+    tap.puzzleManager = manager;
+    tap.mainCamera = level.camera.Get<Camera>();
+    manager.clickIndicator = AddMarker(linda, "tap-marker", {0, 2});
+    AddPicture(linda.AddChild("Basket", {1.25f, 0}), "Items/laundry-basket", {.pivot = Pivot::Foot});
+    AddZone(level, "Laundry delivery", {foot - Vec2{1.6f, 0}, foot + Vec2{2.2f, 3}})
+        .Add<AlingLindaReceiver>()
+        .puzzleManager = manager;
+
+    const Message dialogue = AddMessage(level.panels, "Dialogue", {"Portraits/linda", "", "Opo!", "Close dialogue"});
+    dialogue.button.onClick.Add(manager, &PuzzleManager::CloseDialogue);
+    manager.dialoguePanel = dialogue.root;
+    manager.dialogueText = dialogue.text;
+    manager.sinampayCounterText = AddCounter(level.hud.canvas, "Laundry counter", "laundry");
+}
+
+Collider& MakeLaundry(Level& level, Object& piece, int number, float reach) {
+    AddPicture(piece, fmt::format("Items/laundry-{}", number));
+    auto& collectible = piece.Add<SinampayCollectible>();
+    collectible.puzzleManager = level.manager;
+    // The hands show it at a tenth of this size.
+    collectible.heldVisualPrefab = {"Carried laundry", [](Object& copy) {
+                                        AddPicture(copy, "Items/laundry-1", {.depth = Depth::Things, .scale = 7});
+                                    }};
+    return AddTrigger(piece, Rect::Around({}, {2 * reach, 2 * reach}));
+}
+
+void AddLaundry(Level& level, std::string name, int number, Vec2 at) {
+    Object& piece = level.scene.Add(std::move(name), at);
+    MakeLaundry(level, piece, number, 0.5f);
+    AddBobbing(piece, 0.06f);
+}
+
+/// A pole knocks this one down, and it counts once Dude himself reaches it.
+void AddPeggedLaundry(Level& level, std::string name, int number, Vec2 at) {
+    Object& piece = level.scene.Add(std::move(name), at);
+    piece.tag = SinampayTag;
+    auto& body = piece.Add<Body>();
+    body.type = BodyType::Kinematic;
+    body.freezeRotation = true;
+    AddSolid(piece, Rect::Around({}, {0.6f, 0.6f}), DefaultLayer);
+    piece.Add<SinampayItem>();
+    MakeLaundry(level, piece.AddChild("Cloth"), number, 0.8f).touches = Layer::Player;
+}
+
+void AddNeighbourhood(Level& level) {
+    AddScenery(level, "coconut-palm", {1.4f, 0});
+    AddHiddenCoin(level, {1.5f, 5.25f}, 1003);
+    AddScenery(level, "bahay-kubo", {6.2f, 0});
+    AddPlatform(level, 5.5f, 6.9f, 4.02f);
+    AddScenery(level, "banana-plant", {9.2f, 0});
+    AddAlingLinda(level, {11.5f, 0});
+    AddScenery(level, "chicken", {14.2f, 0}, {.flip = true});
+    AddLaundry(level, "Laundry on the ground", 5, {16, 0.5f});
+
+    AddSign(level, {19.5f, 0}, "Sungkitin!\nGumamit ng panungkit.", "Things/panungkit");
+    AddScenery(level, "clothesline", {25, 0}, {1.35f});
+    Scatter(level, "flowers", {23.8f, 26.4f});
+    AddPeggedLaundry(level, "Laundry on the line", 1, {25, 4.33f});
+
+    AddSign(level, {31.5f, 0}, "Paano aakyat sa bubong?\nH _ G D _ N", "Things/stairs");
+    AddScenery(level, "sari-sari-store", {37, 0});
+    AddPlatform(level, 34.7f, 39.3f, 3.61f);
+    AddLaundry(level, "Laundry on the roof", 2, {37.8f, 4.15f});
+
+    AddSign(level, {42.2f, 0}, "Tumalbog nang mataas!\nT R _ M P _ L I N", "Things/trampoline");
+    AddScenery(level, "mango-tree", {47.2f, 0});
+    AddPlatform(level, 47.3f, 49.4f, 2.02f);
+    AddLaundry(level, "Laundry in the mango tree", 3, {46.8f, 5.9f});
+
+    AddSign(level, {52.4f, 0}, "Sa tuktok! Ano ang gamit ng ibon sa paglipad?", "Things/wings");
+    AddScenery(level, "tall-tree", {57.2f, 0}, {1.2f});
+    AddPlatform(level, 57.6f, 59.4f, 3.94f);
+    AddLaundry(level, "Laundry in the tall tree", 4, {57.2f, 10.4f});
+
+    Scatter(level, "bush", {3.4f, 29, 40, 49.8f, 60.4f, 73});
+    Scatter(level, "grass-tuft", {0.5f, 8.2f, 13, 17.4f, 22, 28, 33.6f, 44.5f, 51, 55, 62, 64.6f, 72, 76.5f, 81});
+}
+
+void AddRiver(Level& level) {
+    PuzzleManager& manager = level.manager;
+    Object& sign = AddScenery(level, "warning-sign", {RiverLeft - 2.4f, 0});
+    sign.name = "Warning sign";
+    AddTrigger(sign, {{-0.7f, 0}, {0.7f, 3.2f}});
+    AddMarker(sign, "tap-marker", {0, 2.2f});
+    const Message warning = AddMessage(level.panels, "Warning", {"Scenery/warning-sign", "", "Sige", "Close warning"});
+    auto& interact = sign.Add<WarningSignInteract>();
+    interact.warningPanel = warning.root;
+    interact.warningText = warning.text;
+    interact.message = "Babala! Malalim ang ilog.\nMag-isip ng bagay na magagamit sa pagtawid.";
+    warning.button.onClick.Add(interact, &WarningSignInteract::CloseWarning);
+
+    Scatter(level, "reeds", {RiverLeft - 0.7f, RiverRight + 0.8f});
+    AddWater(level, {{RiverLeft, -6}, {RiverRight, -0.55f}});
+    AddBridgePoint(level, {(RiverLeft + RiverRight) / 2, 0});
+    AddRespawnZone(level, {{RiverLeft, -6}, {RiverRight, -2}}, {RiverLeft - 1.4f, 0});
+
+    AddZone(level, "Far bank", {{RiverRight + 1.4f, 0}, {RiverRight + 2.4f, level.plan.height}})
+        .Add<RiverGoalZone>()
+        .puzzleManager = manager;
+    const Message crossed =
+        AddMessage(level.panels, "River crossed", {"Icons/star", "", "Magpatuloy", "Close river panel"});
+    crossed.button.onClick.Add(manager, &PuzzleManager::CloseRiverSuccessPanel);
+    manager.riverSuccessPanel = crossed.root;
+    manager.riverSuccessText = crossed.text;
+}
+
+void AddWayOut(Level& level) {
+    Object& reminder = AddSign(level, {75.4f, 0}, "Ibalik muna ang 5 sinampay kay Aling Linda.", "Portraits/linda");
+    Object& farewell = AddSign(level, {75.4f, 0}, "Bukas na!\nSakay ng ibon?\nBumaba muna.", "Icons/drop");
+    farewell.SetActive(false);
+    const Gate gate = AddGate(level, {78.6f, 0});
+    AddScenery(level, "coconut-palm", {83, 0}, {.flip = true});
+    SceneExitTrigger& exit = AddExit(level, {81.4f, 0}, "Level1.2_SirenaCove");
+
+    level.continueButton.onClick.Add(exit, [gate, &exit, &reminder, &farewell] {
+        gate.Open();
+        exit.EnableTravel(true);
+        Hide(&reminder);
+        Show(&farewell);
+    });
+}
+
+}  // namespace
+
+void BuildStreet(Scene& scene) {
+    Level level = AddLevel(scene, {.number = 1, .width = 84, .height = 13, .start = {7.5f, 0}, .startsTimer = true});
+    AddGround(level, 0, RiverLeft);
+    AddGround(level, RiverRight, 84);
+    AddNeighbourhood(level);
+    AddRiver(level);
+    AddWayOut(level);
+    AddTutorial(level.panels);
+}
+
+}  // namespace salita

@@ -1,0 +1,45 @@
+#include "Templates/Effects.h"
+
+#include "Effects/AutoDestroyEffect.h"
+#include "Gameplay/Bosses/ManananggalProjectile.h"
+#include "Gameplay/Items/PlayerRockProjectile.h"
+#include "Kits/Pictures.h"
+
+namespace salita {
+namespace {
+
+void MakeMissile(Object& missile, const std::string& picture, float size) {
+    AddPicture(missile, "Items/" + picture, {Depth::Effects});
+    missile.Add<Body>().type = BodyType::Kinematic;
+    AddTrigger(missile, Rect::Around({}, {size, size})).isRound = true;
+}
+
+}  // namespace
+
+Template SlingshotStone() {
+    return {"Stone", [](Object& stone) {
+                MakeMissile(stone, "pebble", 0.4f);
+                stone.Add<PlayerRockProjectile>();
+            }};
+}
+
+Template BossProjectile(std::string picture) {
+    return {"Projectile", [picture = std::move(picture)](Object& projectile) {
+                MakeMissile(projectile, picture, 0.45f);
+                projectile.Add<ManananggalProjectile>();
+            }};
+}
+
+Template Poof() {
+    return {"Poof", [](Object& poof) {
+                auto& picture = AddPicture(poof, "Items/poof", {Depth::Effects});
+                poof.Add<AutoDestroyEffect>().lifeTime = 0.9f;
+                const auto swell = [&poof, &picture](float seconds) {
+                    poof.local.scale = Vec2{1, 1} * Lerp(0.7f, 1.6f, std::sqrt(seconds));
+                    picture.color.a = Clamp01((0.9f - seconds) / 0.4f);
+                };
+                poof.Add<Animator>().clips = {{.name = "Swell", .motion = swell}};
+            }};
+}
+
+}  // namespace salita

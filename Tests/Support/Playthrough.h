@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Support/Playtest.h"
+
+namespace salita {
+
+/// A playtest that knows how to play a level, with the on-screen buttons and a finger alone. It looks at the world to
+/// decide what to press, but never moves anything itself.
+///
+/// A move ends early, without failing, when a panel covers the controls or the scene changes.
+class Player : public Playtest {
+public:
+    using Playtest::Playtest;
+
+    Object& Dude();
+    Vec2 Feet();
+
+    /// Jumps over whatever stops him.
+    void WalkTo(float x);
+    void WalkTo(std::string_view name) { WalkTo(Find(name).Position().x); }
+
+    /// Jumps, steers to `x` in the air, and waits for the landing.
+    void JumpTo(float x);
+
+    /// Steers his middle to a point while he flies, rides, swims or climbs.
+    void SteerTo(Vec2 point);
+    void SteerTo(std::string_view name) { SteerTo(Find(name).Position()); }
+    void ClimbTo(float feetY);
+    void WaitUntilStanding();
+
+    /// Opens the word box unless it is open, types, submits, and lets the thing settle.
+    void Type(std::string phrase);
+
+    /// The newest object of that name.
+    Object& Newest(std::string_view name);
+
+    /// Takes the newest thing of that name by a part of it that is on the screen and under no button.
+    void Drag(std::string_view name, Vec2 worldPoint);
+    void Drag(std::string_view name, std::string_view target) { Drag(name, Find(target).Position()); }
+
+    /// Types a word and, unless he has it already, drags the thing onto Dude.
+    void TypeAndTake(std::string phrase, std::string_view name);
+
+    void TapObject(std::string_view name);
+
+private:
+    void Steer(std::optional<float> x, std::optional<float> y, bool hops);
+    Vec2 FreePointOn(const Object& object);
+};
+
+/// A game with a student who has not played yet.
+class Playthrough : public testing::Test {
+protected:
+    Playthrough() { game.StartAsNewStudent(); }
+
+    Player game;
+};
+
+}  // namespace salita
