@@ -1,19 +1,33 @@
 #include "Server/ConnectionWatch.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <condition_variable>
+#include <vector>
 
 namespace salita {
 namespace {
 
 constexpr auto Never = std::chrono::steady_clock::time_point::max();
+constexpr std::chrono::milliseconds Round{250};
 
 /// The server's own thread then finds the connection ended, and closes it.
 void HangUp(auto& connection) {
     shutdown(connection.first, SHUT_RDWR);
     connection.second = Never;
+}
+
+/// libmicrohttpd overlooks a hang-up that arrives together with the last bytes of an unfinished request. Shutting the
+/// reading side, where nothing more can arrive, makes it look again.
+void PointOutHangUps(const auto& connections) {
+    std::vector<pollfd> sockets;
+    for (const auto& connection : connections) sockets.push_back({connection.first, POLLRDHUP});
+    poll(sockets.data(), sockets.size(), 0);
+    for (const auto& socket : sockets) {
+        if (socket.revents & POLLRDHUP) shutdown(socket.fd, SHUT_RD);
+    }
 }
 
 }  // namespace
@@ -48,7 +62,8 @@ void ConnectionWatch::ClientTakesTurn(int socket) {
 void ConnectionWatch::Watch(std::stop_token stop) {
     std::condition_variable_any sleeper;
     std::unique_lock lock(mutex);
-    while (!sleeper.wait_for(lock, stop, patience / 10, [&] { return stop.stop_requested(); })) {
+    while (!sleeper.wait_for(lock, stop, Round, [&] { return stop.stop_requested(); })) {
+        PointOutHangUps(turnBegan);
         const auto tooEarly = Clock::now() - patience;
         for (auto& connection : turnBegan) {
             if (connection.second < tooEarly) HangUp(connection);
