@@ -1,14 +1,15 @@
 #include "SceneList.h"
-#include "StudentSystem/StudentAccountDatabase.h"
+#include "Support/Playthrough.h"
 #include "Support/ScreenSteps.h"
+#include "Ui/Label.h"
 
 namespace salita {
 namespace {
 
 using namespace ScreenSteps;
 
-TEST(Front, NewStudent) {
-    Playtest game;
+TEST_F(Playthrough, NewStudent) {
+    game.Restart();
     game.Open(AllScenes().front().name);
     game.Run(2);
     game.Screenshot("front/title");
@@ -61,7 +62,24 @@ TEST(Front, NewStudent) {
     EXPECT_FALSE(game.CanTap("Level 1"));
     game.Screenshot("front/map-zoomed");
     game.Swipe({200, 300}, {1000, 400}, 2);
-    EXPECT_TRUE(game.CanTap("Level 1"));
+
+    OpenLevel(game, 1);
+    game.Tap("Close tutorial");
+    game.TypeAndTake("pakpak", "Wings(Clone)");
+    game.SteerTo({4, 7.5f});
+    game.SteerTo({1.5f, 7.5f});
+    game.SteerTo("Hidden coin");
+    game.Tap("Claim");
+    game.Tap("Pause");
+    game.Tap("Home");
+    game.WaitForScene("HomePageScene");
+    EXPECT_EQ(game.Find("Coins").Get<Label>()->text, "1");
+
+    game.Restart();
+    OpenLogin(game);
+    SignIn(game);
+    OpenStudent(game, "Niño Peña");
+    EXPECT_EQ(game.Find("Coins").Get<Label>()->text, "1");
 }
 
 }  // namespace
