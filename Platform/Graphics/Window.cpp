@@ -23,13 +23,10 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-
-        // Unless told to, SDL must not fall back on a window that nobody can see.
-        const std::string driver = SDL_GetCurrentVideoDriver();
-        if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
-            throw std::runtime_error("no display to open a window on");
+        // Left to itself, SDL would fall back on a window that nobody can see.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
         }
     }
 

@@ -1,0 +1,152 @@
+#include <csignal>
+
+#include "Core/Text.h"
+#include "Graphics/Camera.h"
+#include "Graphics/Window.h"
+#include "Support/Playthrough.h"
+
+namespace salita {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+Outcome Shell(const std::string& command) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    std::string output;
+    for (int c = 0; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+    return {pclose(pipe), output};
+}
+
+/// An X server of this test's own.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+        : server(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 2>/dev/null", "r")) {
+        int number = 0;
+        if (std::fscanf(server, "%d %d", &process, &number) != 2) throw std::runtime_error("Xvfb did not start");
+        setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
+    }
+
+    ~VirtualDisplay() {
+        kill(process, SIGTERM);
+        pclose(server);
+    }
+
+private:
+    FILE* server;
+    int process = 0;
+};
+
+/// The game in a window, driven by the X server's own key and mouse events.
+class RealWindow : public Playthrough {
+protected:
+    void Frame() {
+        window.Poll(game.GetEngine().screen, game.GetEngine().input);
+        game.Frame();
+        if (game.GetEngine().runtime.FrameCount() % 10 != 0) return;
+        game.GetEngine().Draw(window.GetPainter());
+        window.Present();
+    }
+
+    void Until(const std::function<bool()>& holds) {
+        for (int frame = 0; !holds(); ++frame) {
+            if (frame == 3000) game.Fail("the window's events did not have their effect");
+            Frame();
+        }
+    }
+
+    void Settle(int frames) {
+        Until([&] { return frames-- == 0; });
+    }
+
+    void Send(const std::string& events) {
+        const Outcome outcome = Shell("LC_ALL=C.UTF-8 xdotool " + events);
+        if (outcome.status != 0) game.Fail(outcome.output);
+        Settle(4);
+    }
+
+    void PointAt(Vec2 canvasPoint) { Send(fmt::format("mousemove {:.0f} {:.0f}", canvasPoint.x, 720 - canvasPoint.y)); }
+    void PointAt(const Object& object) { PointAt(Camera::Main()->WorldToScreen(object.Position())); }
+
+    void Click(std::string_view button) {
+        PointAt(game.Find(button).Get<Widget>()->Bounds().Centre());
+        Send("click 1");
+    }
+
+    void Type(const std::string& phrase) {
+        const Vec2 before = game.Feet();
+        Click("Note");
+        Send(fmt::format("type '{}'", phrase));
+        Until([&] { return game.Shows(phrase); });
+        EXPECT_LT(Distance(game.Feet(), before), 0.01) << "the letters and the spaces moved Dude";
+        Send("key Return");
+        Settle(60);
+    }
+
+    void WalkRightTo(float x) {
+        Send("keydown d");
+        Until([&] { return game.Feet().x > x - 0.8f; });
+        Send("keyup d");
+        Settle(90);
+    }
+
+    VirtualDisplay display;
+    Window window{{.title = "Salita", .waitsForDisplay = false}};
+};
+
+TEST_F(RealWindow, KeysAndTheMouseWalkTheStreet) {
+    game.Open("Level1");
+    Send("search --sync --name Salita windowfocus --sync");
+    Click("Close tutorial");
+
+    Send("keydown Right key space");
+    Until([&] { return game.Feet().y > 1.5f; });
+    Send("keyup Right");
+
+    WalkRightTo(17);
+    Type("hagdan");
+    WalkRightTo(game.Find("Stairs(Clone)").Position().x);
+    Send("keydown w");
+    Until([&] { return game.Feet().y > 3; });
+    Send("keyup w");
+
+    WalkRightTo(28);
+    Type("trampolin");
+    WalkRightTo(game.Find("Trampoline(Clone)").Position().x);
+    Until([&] { return game.Feet().y > 6; });
+
+    WalkRightTo(game.Find("Warning sign").Position().x - 2);
+    Type("dalawang asul na tulay");
+    PointAt(game.Newest("Bridge(Clone)"));
+    Send("mousedown 1");
+    PointAt(game.Find("Bridge point"));
+    Send("mouseup 1");
+    Send("keydown d");
+    Until([&] { return game.Shows("You crossed the river."); });
+}
+
+TEST(CommandLine, BadInputEndsWithOneClearLine) {
+    const VirtualDisplay display;
+    const TemporaryFolder folder;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "salita";
+    const auto withoutAssets = folder.Path() / "salita";
+    std::filesystem::copy_file(program, withoutAssets);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {fmt::format("'{}' --scene Level9", program.string()), "no scene named 'Level9'"},
+        {fmt::format("'{}' --loud", program.string()), "--loud"},
+        {fmt::format("DISPLAY= SDL_VIDEODRIVER=x11 '{}'", program.string()), "no display"},
+        {fmt::format("'{}'", withoutAssets.string()), "missing asset"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        const Outcome outcome = Shell(fmt::format("{} --data-dir '{}/data'", command, folder.Path().string()));
+        EXPECT_NE(outcome.status, 0) << command;
+        EXPECT_THAT(Split(Trim(outcome.output), '\n'), testing::ElementsAre(testing::HasSubstr(complaint)));
+    }
+}
+
+}  // namespace
+}  // namespace salita
