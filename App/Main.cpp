@@ -39,11 +39,15 @@ void Play(const Flags& flags) {
     const std::string firstScene = FirstScene(flags);
     const std::string folder = flags.dataFolder.empty() ? DataFolder::DefaultPath() : flags.dataFolder;
     auto school = flags.school ? ConnectToSchool(*flags.school, flags.schoolCertificate) : OpenEmbeddedSchool(folder);
-    Window window({.title = "Salita", .fullscreen = flags.fullscreen});
     Game game(folder, std::move(school), std::random_device()());
     Engine& engine = game.engine;
     engine.browser.opener = Window::OpenInBrowser;
+
+    // Opening the window takes longest, so the first scene's pictures are read meanwhile.
     LoadScene(firstScene);
+    engine.Frame(0);
+    engine.ReadPicturesAhead();
+    Window window({.title = "Salita", .fullscreen = flags.fullscreen});
 
     auto lastFrame = Clock::now();
     for (bool isFirst = true; window.Poll(engine.screen, engine.input); isFirst = false) {

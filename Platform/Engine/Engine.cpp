@@ -1,5 +1,7 @@
 #include "Engine/Engine.h"
 
+#include <set>
+
 #include "Engine/Time.h"
 #include "Graphics/Camera.h"
 #include "Graphics/Painter.h"
@@ -43,12 +45,22 @@ void Engine::StepPhysics() {
     physics.Smooth(static_cast<float>(unsteppedTime / Time::PhysicsStep));
 }
 
-void Engine::Draw(Painter& painter) {
-    if (std::exchange(sceneIsNew, false)) {
-        std::vector<Sprite> sprites;
-        for (const auto* user : FindAll<SpriteUser>()) user->ListSprites(sprites);
-        painter.KeepOnly(sprites);
+std::vector<PictureFile> Engine::PicturesInUse() const {
+    std::vector<Sprite> sprites;
+    for (const auto* user : FindAll<SpriteUser>()) user->ListSprites(sprites);
+    std::set<PictureFile> files;
+    for (const Sprite sprite : sprites) {
+        if (sprite) files.insert(PictureFile::For(sprite, screen.Scale()));
     }
+    return {files.begin(), files.end()};
+}
+
+void Engine::ReadPicturesAhead() {
+    readingAhead = std::make_unique<PictureReader>(PicturesInUse());
+}
+
+void Engine::Draw(Painter& painter) {
+    if (std::exchange(sceneIsNew, false)) painter.KeepOnly(PicturesInUse(), std::exchange(readingAhead, {}).get());
     painter.BeginFrame();
     if (const Camera* camera = Camera::Main()) camera->Draw(painter);
     for (const Canvas* canvas : Canvas::BackToFront()) canvas->Draw(painter);

@@ -4,6 +4,7 @@
 #include "Engine/Browser.h"
 #include "Engine/Runtime.h"
 #include "Engine/Screen.h"
+#include "Graphics/PictureReader.h"
 #include "Input/Input.h"
 #include "Physics/PhysicsWorld.h"
 #include "Ui/PointerRouter.h"
@@ -31,10 +32,15 @@ public:
     void Frame(float realSeconds);
     void Draw(Painter& painter);
 
+    /// Starts reading the open scene's pictures, so that the first Draw need not wait for them.
+    void ReadPicturesAhead();
+
 private:
     void StepPhysics();
+    std::vector<PictureFile> PicturesInUse() const;
 
     PointerRouter pointerRouter;
+    std::unique_ptr<PictureReader> readingAhead;
     double unsteppedTime = 0;
     bool sceneIsNew = false;
 };

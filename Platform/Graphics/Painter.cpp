@@ -32,8 +32,8 @@ Painter::Painter(SDL_Renderer& target) : renderer(target), textures(std::make_un
 
 Painter::~Painter() = default;
 
-void Painter::KeepOnly(const std::vector<Sprite>& sprites) {
-    textures->KeepOnly(sprites, Screen::Current().Scale());
+void Painter::KeepOnly(const std::vector<PictureFile>& files, PictureReader* reader) {
+    textures->KeepOnly(files, reader);
 }
 
 void Painter::BeginFrame() {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "Graphics/BoxStyle.h"
 #include "Graphics/Font.h"
-#include "Graphics/Sprite.h"
+#include "Graphics/PictureReader.h"
 
 struct SDL_Renderer;
 
@@ -22,8 +21,8 @@ public:
     explicit Painter(SDL_Renderer& target);
     ~Painter();
 
-    /// Reads a new scene's pictures ahead of need, and lets go of all others.
-    void KeepOnly(const std::vector<Sprite>& sprites);
+    /// Has a new scene's pictures ready and lets go of all others. `reader` may be at work on them already.
+    void KeepOnly(const std::vector<PictureFile>& files, PictureReader* reader);
     void BeginFrame();
 
     /// Nothing is drawn outside this part of the canvas. Returns the clip that it replaces.

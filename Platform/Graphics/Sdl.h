@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -30,6 +31,11 @@ Owned<T> Own(T* made, const std::string& failure) {
 
 inline Owned<SDL_Surface> NewSurface(int width, int height) {
     return Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), "cannot make a picture");
+}
+
+inline std::span<Uint32> Row(SDL_Surface& surface, int y) {
+    return {reinterpret_cast<Uint32*>(static_cast<char*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch),
+            static_cast<std::size_t>(surface.w)};
 }
 
 }  // namespace salita

@@ -1,12 +1,6 @@
 #include "Graphics/Textures.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <atomic>
-#include <future>
-#include <set>
-#include <span>
 
 #include "Video/TheoraDecoder.h"
 
@@ -14,18 +8,6 @@ namespace salita {
 namespace {
 
 constexpr long FramesKeptUnused = 120;
-constexpr float SmallPictureArea = 200 * 200;  // canvas pixels; these get scaled and turned, and cost little
-constexpr int ReadingThreads = 4;
-
-std::span<Uint32> Row(SDL_Surface& surface, int y) {
-    return {reinterpret_cast<Uint32*>(static_cast<char*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch),
-            static_cast<std::size_t>(surface.w)};
-}
-
-Owned<SDL_Surface> ReadPicture(const std::string& file) {
-    const auto read = Own(IMG_Load(file.c_str()), "cannot read asset " + file);
-    return Own(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0), "cannot read asset " + file);
-}
 
 /// How much of the pixel at `point` lies within the rounded rectangle.
 float Coverage(Vec2 point, const Rect& rect, float radius) {
@@ -65,7 +47,6 @@ Textures::Textures(SDL_Renderer& target)
                                            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
     if (SDL_SetRenderDrawBlendMode(&renderer, blendMode) != 0) blendMode = SDL_BLENDMODE_BLEND;
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
-    IMG_Init(IMG_INIT_PNG);  // before any thread reads a picture
 }
 
 void Textures::BeginFrame() {
@@ -76,52 +57,32 @@ void Textures::BeginFrame() {
     if (isStale(video)) video = {};
 }
 
-Texture Textures::Upload(SDL_Surface& surface) const {
-    Texture texture{.size = {static_cast<float>(surface.w), static_cast<float>(surface.h)}, .isOpaque = true};
-    for (int y = 0; y < surface.h && texture.isOpaque; ++y) {
-        texture.isOpaque = std::ranges::all_of(Row(surface, y), [](Uint32 pixel) { return pixel >> 24 == 255; });
-    }
-    constexpr auto Format = SDL_PIXELFORMAT_ARGB8888;
-    if (ArePremultiplied() && !texture.isOpaque) {
-        SDL_PremultiplyAlpha(surface.w, surface.h, Format, surface.pixels, surface.pitch, Format, surface.pixels,
-                             surface.pitch);
-    }
-    texture.handle = Own(SDL_CreateTexture(&renderer, Format, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h),
-                         "cannot make a texture");
-    SDL_UpdateTexture(texture.handle.get(), nullptr, surface.pixels, surface.pitch);
-    return texture;
+Texture Textures::Upload(const Pixels& pixels) const {
+    if (!ArePremultiplied()) pixels.RestorePlainColors();
+    const SDL_Surface& surface = *pixels.surface;
+    auto handle =
+        Own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h),
+            "cannot make a texture");
+    SDL_UpdateTexture(handle.get(), nullptr, surface.pixels, surface.pitch);
+    return {std::move(handle), {static_cast<float>(surface.w), static_cast<float>(surface.h)}, pixels.isOpaque};
 }
 
-Textures::PictureKey Textures::KeyFor(Sprite sprite, float magnification) {
-    return {sprite, magnification > 1.2f || sprite.Size().x * sprite.Size().y < SmallPictureArea ? 2 : 1};
-}
+void Textures::KeepOnly(const std::vector<PictureFile>& files, PictureReader* reader) {
+    std::erase_if(pictures, [&](const auto& entry) { return std::ranges::count(files, entry.first) == 0; });
+    texts.clear();
+    video = {};
 
-void Textures::KeepOnly(const std::vector<Sprite>& sprites, float screenScale) {
-    std::set<PictureKey> wanted;
-    for (const Sprite sprite : sprites) {
-        if (sprite) wanted.insert(KeyFor(sprite, screenScale));
-    }
-    std::erase_if(pictures, [&](const auto& entry) { return wanted.erase(entry.first) == 0; });
-
-    const std::vector missing(wanted.begin(), wanted.end());
-    std::vector<Owned<SDL_Surface>> surfaces(missing.size());
-    std::atomic<std::size_t> next = 0;
-    const auto read = [&] {
-        for (auto i = next++; i < missing.size(); i = next++) {
-            surfaces[i] = ReadPicture(missing[i].first.File(missing[i].second));
-        }
-    };
-    std::vector<std::future<void>> readers(ReadingThreads);
-    for (auto& reader : readers) reader = std::async(std::launch::async, read);
-    for (auto& reader : readers) reader.get();
-    for (std::size_t i = 0; i < missing.size(); ++i) pictures[missing[i]] = Upload(*std::exchange(surfaces[i], {}));
+    auto missing = files;
+    std::erase_if(missing, [this](const PictureFile& file) { return pictures.contains(file); });
+    PictureReader own(reader ? std::vector<PictureFile>() : missing);
+    for (const PictureFile& file : missing) pictures[file] = Upload((reader ? *reader : own).Take(file));
 }
 
 const Texture& Textures::Picture(Sprite sprite, float magnification) {
     if (const auto sharp = pictures.find({sprite, 2}); sharp != pictures.end()) return sharp->second;
-    const PictureKey key = KeyFor(sprite, magnification);
-    Texture& texture = pictures[key];
-    if (!texture.handle) texture = Upload(*ReadPicture(sprite.File(key.second)));
+    const auto file = PictureFile::For(sprite, magnification);
+    Texture& texture = pictures[file];
+    if (!texture.handle) texture = Upload(PictureReader({}).Take(file));
     return texture;
 }
 
@@ -130,8 +91,8 @@ const Texture& Textures::Text(const std::string& line, Font font, float magnific
     Texture& texture = texts[{line, font.isBold, pixelSize}];
     if (!texture.handle) {
         float middle = 0;
-        const Owned<SDL_Surface> surface(font.Rasterise(line, pixelSize, middle));
-        texture = Upload(surface ? *surface : *NewSurface(1, 1));  // a line may have nothing to show
+        Owned<SDL_Surface> surface(font.Rasterise(line, pixelSize, middle));
+        texture = Upload(Pixels(surface ? std::move(surface) : NewSurface(1, 1)));  // a line may have nothing to show
         texture.middle = middle;
     }
     texture.lastUsed = frameCount;
@@ -146,7 +107,8 @@ const Texture& Textures::Box(const BoxStyle& style, Vec2 pixels, float magnifica
         return entry.style == style && entry.magnification == magnification && entry.texture.size == size;
     });
     if (found == boxes.end()) {
-        found = boxes.insert(boxes.end(), {style, magnification, Upload(*RasteriseBox(style, size, magnification))});
+        found =
+            boxes.insert(boxes.end(), {style, magnification, Upload(Pixels(RasteriseBox(style, size, magnification)))});
     }
     found->texture.lastUsed = frameCount;
     return found->texture;

@@ -6,8 +6,8 @@
 
 #include "Graphics/BoxStyle.h"
 #include "Graphics/Font.h"
-#include "Graphics/Sdl.h"
-#include "Graphics/Sprite.h"
+#include "Graphics/PictureReader.h"
+#include "Graphics/Pixels.h"
 
 namespace salita {
 
@@ -26,14 +26,14 @@ class Textures {
 public:
     explicit Textures(SDL_Renderer& target);
 
-    /// Colours are stored times their alpha, where the renderer can blend that: it keeps scaled edges clean.
+    /// False for a renderer that can blend only plain colours.
     bool ArePremultiplied() const { return blendMode != SDL_BLENDMODE_BLEND; }
     SDL_BlendMode BlendMode() const { return blendMode; }
 
     void BeginFrame();
 
-    /// Reads these side by side and lets go of every other picture.
-    void KeepOnly(const std::vector<Sprite>& sprites, float screenScale);
+    /// Has these ready and lets go of every other picture. `reader` may be at work on them already.
+    void KeepOnly(const std::vector<PictureFile>& files, PictureReader* reader);
 
     /// `magnification` is in device pixels to one of the sprite's canvas pixels.
     const Texture& Picture(Sprite sprite, float magnification);
@@ -45,21 +45,18 @@ public:
     const Texture& Video(const VideoFrame& frame, bool isNew);
 
 private:
-    using PictureKey = std::pair<Sprite, int>;
-
     struct BoxEntry {
         BoxStyle style;
         float magnification;
         Texture texture;
     };
 
-    static PictureKey KeyFor(Sprite sprite, float magnification);
-    Texture Upload(SDL_Surface& surface) const;
+    Texture Upload(const Pixels& pixels) const;
 
     SDL_Renderer& renderer;
     SDL_BlendMode blendMode;
     long frameCount = 0;
-    std::map<PictureKey, Texture> pictures;
+    std::map<PictureFile, Texture> pictures;
     std::map<std::tuple<std::string, bool, int>, Texture> texts;
     std::vector<BoxEntry> boxes;
     Texture video;

@@ -13,7 +13,7 @@ bool Holds(const std::vector<Contacts::Pair>& pairs, const Contacts::Pair& wante
 }
 
 bool IsSimulated(const Collider* collider) {
-    if (!collider || !collider->IsRunning()) return false;
+    if (!collider->IsRunning()) return false;
     const Body* body = collider->AttachedBody();
     return !body || body->simulated;
 }
@@ -57,7 +57,7 @@ void Contacts::EndAllOf(const Collider& collider) {
 void Contacts::Deliver(const Pair& pair, Hook triggerHook, Hook collisionHook, bool isExit) {
     Collider* const a = pair.a;
     Collider* const b = pair.b;
-    if (!a || !b) return;
+    if (!a->IsAlive() || !b->IsAlive()) return;
 
     const Hook hook = pair.isTrigger ? triggerHook : collisionHook;
     const auto tell = [&](const Object& listener, Collider& other) {

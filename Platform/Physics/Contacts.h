@@ -9,9 +9,10 @@ namespace salita {
 /// Remembers which colliders touch, and turns the changes into enter, stay and exit calls.
 class Contacts {
 public:
+    /// Plain pointers are safe here: a pair ends before either collider is freed.
     struct Pair {
-        Ref<Collider> a;
-        Ref<Collider> b;
+        Collider* a;
+        Collider* b;
         bool isTrigger = false;
 
         bool IsSameAs(const Pair& other) const;

@@ -82,7 +82,7 @@ std::vector<Contacts::Pair> PhysicsWorld::FindTouching() {
     std::vector<Contacts::Pair> touching;
     for (b2Contact* contact = world->GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
-        touching.push_back({ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()), false});
+        touching.push_back({&ColliderOf(contact->GetFixtureA()), &ColliderOf(contact->GetFixtureB()), false});
     }
 
     const auto simulated = PlaceColliders(AllLayers);
@@ -97,7 +97,7 @@ std::vector<Contacts::Pair> PhysicsWorld::FindTouching() {
             if (theirs.recipe.body && (j < i || theirs.recipe.body == own.recipe.body)) continue;
             if ((mover.isTrigger || other.isTrigger) && mover.CanMeet(other) &&
                 own.Overlaps(theirs.Shape(), theirs.frame)) {
-                touching.push_back({mover, other, true});
+                touching.push_back({&mover, &other, true});
             }
         }
     }

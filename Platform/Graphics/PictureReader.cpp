@@ -1,0 +1,64 @@
+#include "Graphics/PictureReader.h"
+
+#include <SDL_image.h>
+#include <malloc.h>
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include "Graphics/Pixels.h"
+
+namespace salita {
+namespace {
+
+constexpr float SmallPictureArea = 140 * 140;  // canvas pixels; these get scaled and turned, and cost little
+constexpr int MostThreads = 4;
+
+Pixels Read(const PictureFile& picture) {
+    const std::string file = picture.sprite.File(picture.density);
+    const auto read = Own(IMG_Load(file.c_str()), "cannot read asset " + file);
+    return Pixels(Own(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0), "cannot read asset " + file));
+}
+
+bool PrepareOnce() {
+    // Or each thread's heap would keep the room of the largest pictures that it ever read.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    return IMG_Init(IMG_INIT_PNG) != 0;
+}
+
+}  // namespace
+
+PictureFile PictureFile::For(Sprite sprite, float magnification) {
+    return {sprite, magnification > 1.25f || sprite.Size().x * sprite.Size().y < SmallPictureArea ? 2 : 1};
+}
+
+struct PictureReader::State {
+    std::vector<PictureFile> files;
+    std::vector<std::packaged_task<Pixels()>> readings;
+    std::vector<std::future<Pixels>> results;
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> threads;
+};
+
+PictureReader::PictureReader(std::vector<PictureFile> wanted) : state(std::make_unique<State>()) {
+    [[maybe_unused]] static const bool isPrepared = PrepareOnce();
+    state->files = std::move(wanted);
+    for (const PictureFile& file : state->files) {
+        state->results.push_back(state->readings.emplace_back([file] { return Read(file); }).get_future());
+    }
+    while (state->threads.size() < std::min<std::size_t>(state->files.size(), MostThreads)) {
+        state->threads.emplace_back([&shared = *state] {
+            for (auto i = shared.next++; i < shared.readings.size(); i = shared.next++) shared.readings[i]();
+        });
+    }
+}
+
+PictureReader::~PictureReader() = default;
+
+Pixels PictureReader::Take(const PictureFile& file) {
+    const std::size_t index = std::ranges::find(state->files, file) - state->files.begin();
+    return index < state->files.size() && state->results[index].valid() ? state->results[index].get() : Read(file);
+}
+
+}  // namespace salita
