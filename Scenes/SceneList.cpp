@@ -26,6 +26,8 @@ std::vector<SceneEntry> AllScenes() {
 
         // Level 1
         {"Level1", BuildStreet},
+        {"Level1.2_SirenaCove", BuildSirenaCove},
+        {"Level1.3_Manananggal", BuildPlaza},
 
         // Level 2
 

@@ -48,16 +48,20 @@ void JoinEncounter(Level& level, Encounter& encounter, Boss& boss, std::string_v
 ManananggalBoss& AddManananggal(Level& level, Encounter& encounter, Vec2 centre, Vec2 sway) {
     Object& her = level.scene.Add("Manananggal", centre);
     her.Add<Body>().type = BodyType::Kinematic;
+    Object& claws = her.AddChild("Claws");
     Animator& wings = AddLoop(her, "Characters/manananggal", 4, 8, {.scale = 1.15f});
-    wings.clips.front().motion = [&her, centre, sway](float seconds) {
+    wings.clips.front().motion = [&her, &claws, &dude = level.dude.object, centre, sway](float seconds) {
         her.SetPosition(centre + Vec2{sway.x * std::sin(0.55f * seconds), sway.y * std::sin(1.1f * seconds)});
+        const bool facesRight = dude.Position().x > her.Position().x;
+        her.Get<SpriteRenderer>()->flipX = facesRight;
+        claws.local.position = {facesRight ? 0.95f : -0.95f, -0.15f};
     };
 
     auto& boss = her.Add<ManananggalBoss>();
     boss.bodyAnimator = wings;
     boss.bodyRenderer = her.Get<SpriteRenderer>();
     boss.hitCollider = AddTrigger(her, {{-1, -1.4f}, {1, 1.1f}});
-    boss.powerSpawnPoint = her.AddChild("Claws", {-0.95f, -0.15f});
+    boss.powerSpawnPoint = claws;
     boss.projectilePrefab = BossProjectile("bolt");
     boss.explosionPrefab = Poof();
     boss.projectileSpeed = 5.5f;  // slow enough for a child to jump

@@ -10,6 +10,7 @@
 #include "Gameplay/Level1/SinampayItem.h"
 #include "Gameplay/Level1/WarningSignInteract.h"
 #include "Graphics/Camera.h"
+#include "Kits/Hints.h"
 #include "Kits/Props.h"
 #include "Kits/Terrain.h"
 #include "Kits/Tutorial.h"
@@ -18,7 +19,7 @@
 namespace salita {
 namespace {
 
-constexpr float RiverLeft = 66, RiverRight = 70.6f;
+constexpr float RiverLeft = 66, RiverRight = 70.6f, GateX = 78.6f;
 
 void AddAlingLinda(Level& level, Vec2 foot) {
     PuzzleManager& manager = level.manager;
@@ -38,6 +39,27 @@ void AddAlingLinda(Level& level, Vec2 foot) {
     manager.dialoguePanel = dialogue.root;
     manager.dialogueText = dialogue.text;
     manager.sinampayCounterText = AddCounter(level.hud.canvas, "Laundry counter", "laundry");
+}
+
+/// For the child who runs past her, and the one who has found everything and wonders what now.
+void AddLaundryHints(Level& level, Vec2 overLinda) {
+    const PuzzleManager& manager = level.manager;
+    const auto isDelivered = [&] { return manager.IsPuzzleSolved(); };
+    const auto isComplete = [&] { return manager.CollectedSinampay() == manager.requiredSinampay; };
+    const auto isPast = [&dude = level.dude.object](float x) { return dude.Position().x > x; };
+
+    ShowWhile(level, manager.sinampayCounterText->Owner(), std::not_fn(isDelivered));
+    AddRemark(level, overLinda + Vec2{0, 1.1f}, "Naku! Tinangay ng hangin ang sinampay ko!",
+              [&] { return manager.CollectedSinampay() == 0; });
+    AddRemark(level, overLinda, "Ang bait mong bata!\nIngat sa ilog, ha?", isDelivered);
+    AddHint(level, "Icons/left", "Kumpleto na ang limang sinampay. Bumalik kay Aling Linda.",
+            [=] { return isComplete() && !isDelivered(); });
+    AddHint(level, "Icons/laundry", "May naiwan ka pang sinampay. Bumalik at tumingin sa itaas!",
+            [=] { return !isComplete() && isPast(RiverRight); });
+    AddHint(level, "Icons/right", "Bukas na ang tarangkahan sa kabila ng ilog. Tara!",
+            [=] { return isDelivered() && !isPast(RiverLeft - 6); });
+    AddHint(level, "Icons/drop", "Bumaba muna sa ibon para makapagpatuloy.",
+            [=, &hands = level.dude.hands] { return isDelivered() && hands.IsRidingBird() && isPast(GateX); });
 }
 
 Collider& MakeLaundry(Level& level, Object& piece, int number, float reach) {
@@ -76,6 +98,7 @@ void AddNeighbourhood(Level& level) {
     AddPlatform(level, 5.5f, 6.9f, 4.02f);
     AddScenery(level, "banana-plant", {9.2f, 0});
     AddAlingLinda(level, {11.5f, 0});
+    AddLaundryHints(level, {11.5f, 2});
     AddScenery(level, "chicken", {14.2f, 0}, {.flip = true});
     AddLaundry(level, "Laundry on the ground", 5, {16, 0.5f});
 
@@ -133,9 +156,9 @@ void AddRiver(Level& level) {
 
 void AddWayOut(Level& level) {
     Object& reminder = AddSign(level, {75.4f, 0}, "Ibalik muna ang 5 sinampay kay Aling Linda.", "Portraits/linda");
-    Object& farewell = AddSign(level, {75.4f, 0}, "Bukas na!\nSakay ng ibon?\nBumaba muna.", "Icons/drop");
+    Object& farewell = AddSign(level, {75.4f, 0}, "Bukas na!\nDito ang daan sa dalampasigan.", "Portraits/sirena");
     farewell.SetActive(false);
-    const Gate gate = AddGate(level, {78.6f, 0});
+    const Gate gate = AddGate(level, {GateX, 0});
     AddScenery(level, "coconut-palm", {83, 0}, {.flip = true});
     SceneExitTrigger& exit = AddExit(level, {81.4f, 0}, "Level1.2_SirenaCove");
 

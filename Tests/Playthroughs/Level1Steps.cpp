@@ -63,4 +63,127 @@ void CrossTheRiver(Player& game) {
     game.Tap("Close river panel");
 }
 
+void GatherTheHerbs(Player& game) {
+    const auto cut = [&](std::initializer_list<float> places) {
+        for (const float x : places) {
+            game.WalkTo(x);
+            game.WaitUntilStanding();
+            game.Tap("Cut");
+        }
+    };
+    game.WalkTo(13);
+    game.TypeAndTake("gunting", "Gunting(Clone)");
+    cut({17, 20.6f, 28, 31.5f});
+
+    game.WalkTo(35.8f);
+    game.Type("hagdan");
+    game.WalkTo("Stairs(Clone)");
+    game.ClimbTo(3.9f);
+    cut({40.1f, 43.6f});
+    game.Screenshot("level1/cove-crag");
+
+    game.WalkTo(50.5f);
+    game.WaitUntilStanding();
+    game.Type("trampolin");
+    cut({56.1f});
+    game.WalkTo(69);
+    game.WaitUntilStanding();
+}
+
+void DrinkThePotion(Player& game) {
+    game.WalkTo("Cauldron");
+    game.Run(1.5f);
+    game.Screenshot("level1/sirena");
+    game.Tap("Jump");
+    game.Run(0.8f);
+}
+
+void MeetTheManananggal(Player& game) {
+    if (!game.CanTap("Continue intro")) game.WalkTo(31);
+    game.Tap("Continue intro");
+    if (!game.CanTap("Flip card")) return;
+    game.Screenshot("level1/lore-front");
+    game.Tap("Flip card");
+    game.WaitUntil("the card's back", [&] { return game.CanTap("Add to library"); });
+    game.Screenshot("level1/lore-back");
+    game.Tap("Add to library");
+    game.WaitUntil("the fight", [&] { return game.CanTap("Right"); });
+}
+
+void BeatTheManananggal(Player& game) {
+    for (int turn = 0; turn < 200 && !game.CanTap("Claim"); ++turn) {
+        if (game.CanTap("Respawn")) game.Fail("the Manananggal won");
+        if (game.CanTap("Throw")) game.Tap("Throw");
+        if (turn % 5 == 0 && game.CanTap("Jump")) game.Tap("Jump");
+        game.Run(0.25f);
+    }
+    game.WaitForText("Claim your reward");
+}
+
+namespace {
+
+void PlayTheCove(Player& game) {
+    game.Screenshot("level1/cove");
+    GatherTheHerbs(game);
+    game.Screenshot("level1/cove-count");
+    game.Tap("Recipe");
+    game.Screenshot("level1/recipe");
+    game.Tap("Close recipe");
+    DrinkThePotion(game);
+    game.WaitForText("Ligtas ang potion!");
+    game.Screenshot("level1/potion");
+    game.Tap("Continue");
+    if (game.CanTap("Claim")) game.Tap("Claim");
+
+    game.WalkTo(88);
+    game.Screenshot("level1/cliff");
+    game.SteerTo({89, -4.8f});
+    game.SteerTo({96, -4.8f});
+    game.Screenshot("level1/swim");
+    game.SteerTo({99, -4.8f});
+    game.SteerTo({99, -6.4f});
+    game.SteerTo({105, -6.4f});
+    game.SteerTo({106, -1.5f});
+    game.SteerTo({108.4f, -0.45f});
+    game.WalkTo(112);
+    game.Screenshot("level1/far-shore");
+    game.WalkTo("Exit");
+}
+
+void PlayThePlaza(Player& game) {
+    game.Screenshot("level1/dusk");
+    game.WalkTo(21);
+    game.TypeAndTake("bawang", "Garlic(Clone)");
+    game.Screenshot("level1/garlic");
+    game.WalkTo(31);
+    game.Screenshot("level1/intro");
+    MeetTheManananggal(game);
+    game.WalkTo(32);
+    game.Run(1.4f);
+    game.Tap("Throw");
+    game.Run(0.15f);
+    game.Screenshot("level1/fight");
+    BeatTheManananggal(game);
+    game.Tap("Claim");
+    game.WaitForText("Mag punta sa tricycle");
+    game.WalkTo(56.5f);
+    game.Screenshot("level1/tricycle");
+    game.WalkTo("Tricycle");
+}
+
+}  // namespace
+
+void PlayLevel1(Player& game) {
+    FetchAndDeliverTheLaundry(game);
+    CrossTheRiver(game);
+    game.WalkTo(77);
+    game.Screenshot("level1/gate");
+    game.WalkTo("Exit");
+    game.WaitForScene("Level1.2_SirenaCove");
+    PlayTheCove(game);
+    game.WaitForScene("Level1.3_Manananggal");
+    PlayThePlaza(game);
+    game.WaitForScene("ChapterCompleteScene");
+}
+
 }  // namespace salita

@@ -55,12 +55,4 @@ TEST_F(Playthrough, Street) {
     EXPECT_EQ(WalkTheStreet(game), first);
 }
 
-TEST_F(Playthrough, TheLaundryOpensTheGate) {
-    game.Open("Level1");
-    FetchAndDeliverTheLaundry(game);
-    CrossTheRiver(game);
-    game.WalkTo(80);
-    game.Screenshot("level1/gate");
-}
-
 }  // namespace salita

@@ -89,6 +89,9 @@ public:
     void OnSinampayKnockedDown() {}
     void OnSinampayPickedUp() {}
 
+    int CollectedSinampay() const { return collectedSinampay; }
+    bool IsPuzzleSolved() const { return puzzleSolved; }
+
     void OnLockUnlocked();
     void OnPotionSuccess();
     void OnHiddenCoinCollected();
