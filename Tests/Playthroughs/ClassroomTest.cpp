@@ -1,23 +1,12 @@
 #include "Support/ClassroomTest.h"
 
-#include "Classroom/ChapterRunManager.h"
 #include "Classroom/TimeFormat.h"
 #include "Playthroughs/Level1Steps.h"
-#include "StudentSystem/StudentAccountDatabase.h"
 #include "Support/Playthrough.h"
 #include "Support/ScreenSteps.h"
 
 namespace salita {
 namespace {
-
-/// Plays the street, and ends the chapter there as its tricycle does.
-void FinishLevel1(Player& game) {
-    FetchAndDeliverTheLaundry(game);
-    CrossTheRiver(game);
-    StudentAccountDatabase::MarkLevelComplete(1);
-    ChapterRunManager::Instance->CompleteCurrentChapter();
-    LoadScene("ChapterCompleteScene");
-}
 
 TEST_F(Playthrough, Classroom) {
     ScreenSteps::OpenLogin(game);
@@ -26,7 +15,7 @@ TEST_F(Playthrough, Classroom) {
     ScreenSteps::OpenMap(game);
     ScreenSteps::OpenLevel(game, 1);
     const double start = Time::RealNow();
-    FinishLevel1(game);
+    PlayLevel1(game);
     game.WaitForScene("ChapterCompleteScene");
     const double played = Time::RealNow() - start;
 
