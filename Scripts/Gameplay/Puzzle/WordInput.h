@@ -4,6 +4,7 @@
 
 namespace salita {
 
+class Level2ToolSpawner;
 class PuzzleManager;
 class TextInput;
 
@@ -12,6 +13,7 @@ class WordInput : public Component {
 public:
     Ref<TextInput> inputField;
     Ref<PuzzleManager> puzzleManager;
+    Ref<Level2ToolSpawner> level2ToolSpawner;  // asked first, where a scene has one
 
     void SubmitWord();
 };
