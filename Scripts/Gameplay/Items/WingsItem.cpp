@@ -9,7 +9,6 @@ namespace salita {
 void WingsItem::OnCreate() {
     body = Get<Body>();
     itemCollider = Get<Collider>();
-    originalScale = Owner().local.scale;
 }
 
 void WingsItem::OnTriggerEnter(Collider& other) {
@@ -20,6 +19,7 @@ void WingsItem::OnTriggerEnter(Collider& other) {
 void WingsItem::Equip(Object* holdPoint) {
     if (!holdPoint) return;
     isEquipped = true;
+    originalScale = Owner().local.scale;
     SetSimulated(body, itemCollider, false);
     Owner().AttachTo(*holdPoint);
 }

@@ -23,7 +23,7 @@ private:
     Ref<Collider> itemCollider;
     bool isEquipped = false;
     double nextPickupTime = 0;
-    Vec2 originalScale;
+    Vec2 originalScale{1, 1};  // from before they were put on: worn, they are mirrored with Dude
 };
 
 }  // namespace salita
