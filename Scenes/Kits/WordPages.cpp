@@ -1,5 +1,6 @@
 #include "Kits/WordPages.h"
 
+#include "Gameplay/Puzzle/PuzzleManager.h"
 #include "Kits/HelpPages.h"
 
 namespace salita {
@@ -11,7 +12,6 @@ struct Entry {
     const char* picture = "bird-1";  // under Art/Things
     int copies = 1;
     float scale = 1;
-    Color tint;
 };
 
 constexpr Entry Reaching[] = {
@@ -44,16 +44,9 @@ constexpr Entry CountsAndSizes[] = {
     {.tagalog = "maliit", .english = "small", .scale = 0.5f},
 };
 
-constexpr Entry Colour(const char* tagalog, const char* english, Color tint) {
-    return {.tagalog = tagalog, .english = english, .tint = tint};
-}
-
 constexpr Entry Colours[] = {
-    Colour("pula", "red", {1, 0, 0}),         Colour("kahel", "orange", {1, 0.5f, 0}),
-    Colour("dilaw", "yellow", {1, 0.92f, 0}), Colour("berde", "green", {0, 1, 0}),
-    Colour("asul", "blue", {0, 0, 1}),        Colour("lila", "purple", {0.5f, 0, 1}),
-    Colour("rosas", "pink", {1, 0.4f, 0.7f}), Colour("kayumanggi", "brown", {0.55f, 0.27f, 0.07f}),
-    Colour("puti", "white", {1, 1, 1}),       Colour("itim", "black", {0, 0, 0}),
+    {"pula", "red"},    {"kahel", "orange"}, {"dilaw", "yellow"},     {"berde", "green"}, {"asul", "blue"},
+    {"lila", "purple"}, {"rosas", "pink"},   {"kayumanggi", "brown"}, {"puti", "white"},  {"itim", "black"},
 };
 
 constexpr float Gap = 14;
@@ -63,7 +56,7 @@ void AddPicture(Object& card, const Entry& entry, float x) {
     const bool isPole = sprite.Size().y > 3 * sprite.Size().x;  // upright, it would be too thin to make out
     const Vec2 room = isPole ? Vec2{60, 170} : Vec2{190, 98};
     Image& image = AddImage(card, sprite.Name(), {Anchor::Top, {x, -64}, room * entry.scale});
-    image.color = entry.tint;
+    image.color = PuzzleManager::TintOf(entry.tagalog);
     if (isPole) image.Owner().local.rotation = -66;
 }
 

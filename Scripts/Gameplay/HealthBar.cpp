@@ -15,7 +15,7 @@ void ResetHealthBar(Slider* bar, int health, int maxHealth) {
     bar->SetValue(static_cast<float>(health));
 }
 
-Routine SlideHealthBar(Ref<Slider> bar, int health, float duration) {
+Routine AnimateHealthBarRoutine(Ref<Slider> bar, int health, float duration) {
     const float start = bar ? bar->Value() : 0;
     const auto target = static_cast<float>(health);
     for (float elapsed = 0; bar && elapsed < duration;) {

@@ -10,7 +10,7 @@ class Slider;
 void ResetHealthBar(Slider* bar, int health, int maxHealth);
 
 /// Moves the bar to `health` over some game seconds.
-Routine SlideHealthBar(Ref<Slider> bar, int health, float duration);
+Routine AnimateHealthBarRoutine(Ref<Slider> bar, int health, float duration);
 
 std::string HealthText(int health, int maxHealth);
 

@@ -157,7 +157,8 @@ void Boss::UpdateHealthText() {
 
 void Boss::AnimateHealthBar(int targetValue) {
     healthAnimationRoutine.Stop();
-    healthAnimationRoutine = StartRoutine(SlideHealthBar(healthSlider, targetValue, healthBarAnimationDuration));
+    healthAnimationRoutine =
+        StartRoutine(AnimateHealthBarRoutine(healthSlider, targetValue, healthBarAnimationDuration));
 }
 
 void Boss::Tint(Color color) {

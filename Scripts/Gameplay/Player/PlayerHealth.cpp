@@ -48,7 +48,8 @@ void PlayerHealth::TakeDamage(int damageAmount) {
     currentHealth = std::max(0, currentHealth - damageAmount);
     SetText(healthText, HealthText(currentHealth, maxHealth));
     healthAnimationRoutine.Stop();
-    healthAnimationRoutine = StartRoutine(SlideHealthBar(healthSlider, currentHealth, healthBarAnimationDuration));
+    healthAnimationRoutine =
+        StartRoutine(AnimateHealthBarRoutine(healthSlider, currentHealth, healthBarAnimationDuration));
     Log::Info("Player received {} damage. Health: {}/{}", damageAmount, currentHealth, maxHealth);
     if (currentHealth == 0) return Defeat();
 

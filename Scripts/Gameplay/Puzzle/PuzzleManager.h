@@ -74,6 +74,9 @@ public:
 
     static SpawnRequest ParseSpawnRequest(std::string_view input);
 
+    /// What a colour word does to a picture. Any other word gives white, which changes nothing.
+    static Color TintOf(std::string_view word);
+
     /// Closes the word box, and makes the thing or shows Dude's question mark.
     void TrySpawnTool(std::string_view typedWord);
     void OnNoteButtonPressed();

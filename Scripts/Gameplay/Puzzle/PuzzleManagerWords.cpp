@@ -88,18 +88,25 @@ void ApplyColor(const Object& obj, std::string_view colorName) {
 }  // namespace
 
 PuzzleManager::SpawnRequest PuzzleManager::ParseSpawnRequest(std::string_view input) {
-    std::string phrase = " " + Trim(ToLower(input)) + " ";
+    std::string phrase = " ";
+    for (const std::string& piece : Split(ToLower(input), ' ')) {
+        if (!IsBlank(piece)) phrase += Trim(piece) + " ";
+    }
     for (const auto& [words, word] : Phrases) phrase = ReplaceAll(phrase, words, word);
 
     SpawnRequest request;
-    for (const std::string& piece : Split(phrase, ' ')) {
-        const std::string word = Trim(piece);
+    for (const std::string& word : Split(phrase, ' ')) {
         if (const auto* count = Lookup(Counts, word)) request.quantity = count->value;
         if (const auto* size = Lookup(Sizes, word)) request.size = size->key;
         if (const auto* color = Lookup(Colors, word)) request.color = color->key;
         if (const auto* thing = Lookup(Things, word)) request.objectKey = thing->key;
     }
     return request;
+}
+
+Color PuzzleManager::TintOf(std::string_view word) {
+    const auto* meaning = Lookup(Colors, word);
+    return meaning ? meaning->value : Color{};
 }
 
 const Template* PuzzleManager::GetPrefabByKey(std::string_view key) const {
