@@ -1,6 +1,7 @@
 #include "SceneList.h"
 
 #include "Level1/Level1.h"
+#include "Level3/Level3.h"
 #include "Screens/ChapterCompleteScene.h"
 #include "Screens/FrontScreens.h"
 #include "Screens/VideoScenes.h"
@@ -32,6 +33,8 @@ std::vector<SceneEntry> AllScenes() {
         // Level 2
 
         // Level 3
+        {"Level3", BuildGrove},
+        {"Level3.2_KapreBridge", BuildKapreBridge},
 
         // Levels 4 and 5
     };

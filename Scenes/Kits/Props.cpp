@@ -73,7 +73,9 @@ Gate AddGate(Level& level, Vec2 foot, std::string_view picture) {
     Object& gate = level.scene.Add("Gate", foot - Vec2{0, SunkIn});
     const Vec2 size = Sprite(fmt::format("Scenery/{}-closed", picture)).WorldSize();
     const float lintel = size.y - 0.8f, top = level.plan.height - foot.y + 8;
-    AddTiled(gate, "Scenery/gate-post", {{-1.0f / 3, lintel}, {1.0f / 3, top}}, Depth::Scenery);
+    const std::string post = fmt::format("Scenery/{}-post", picture);
+    const float halfWidth = Sprite(post).WorldSize().x / 2;
+    AddTiled(gate, post, {{-halfWidth, lintel + 0.15f}, {halfWidth, top}}, Depth::Scenery);
     AddSolid(gate, {{-0.4f, lintel}, {0.4f, top}}, Layer::Ground);
 
     Object& shut = gate.AddChild("Shut");

@@ -1,0 +1,190 @@
+#include "Level3/Level3.h"
+
+#include "Gameplay/Level1/Level2Lock.h"
+#include "Gameplay/Level3/PadlockTally.h"
+#include "Kits/Props.h"
+#include "Kits/Terrain.h"
+#include "Shell/SceneExitTrigger.h"
+#include "Templates/Effects.h"
+#include "Ui/Canvas.h"
+
+namespace salita {
+namespace {
+
+constexpr float Width = 100;
+constexpr Rect Ruin{{18, -3.6f}, {28, 0}};
+constexpr float NookLeft = 13.5f;  // the ruin's floor runs on under its left wall
+constexpr float Gap = 4.6f;        // on either side of the islet
+constexpr float IsletLeft = 54.6f, IsletRight = 61.6f;
+constexpr Vec2 GateFoot{92, 0};
+
+Object& AddNumberedPadlock(Object& parent, Vec2 at, std::size_t number, float scale) {
+    Object& padlock = parent.AddChild("Numbered padlock", at);
+    AddPicture(padlock, "Items/padlock", {.scale = scale});
+    Object& tag = padlock.AddChild("Tag", Vec2{0.4f, -0.42f} * scale);
+    tag.Add<WorldCanvas>().sortingLayer = Depth::Props;
+    AddLabel(AddBox(tag, "Badge", {.size = {40, 40}}, Theme::Pill), "Number", std::to_string(number), Whole,
+             {Theme::Small});
+    return padlock;
+}
+
+/// A padlock chained to a stone, and its twin of the same number on the gate.
+void AddPadlock(Level& level, PadlockTally& tally, Vec2 foot) {
+    constexpr Vec2 PlacesOnGate[] = {{-0.55f, 3.05f}, {0.45f, 3.05f}, {-0.55f, 1.5f}, {0.45f, 1.5f}};
+    const std::size_t number = tally.padlocks.size() + 1;
+    const Vec2 centre = foot + Vec2{0, 0.85f};
+    AddScenery(level, "lock-stone", foot);
+
+    Object& lock = AddZone(level, "Padlock " + std::to_string(number), Rect::Around(centre, {2.6f, 2.4f}));
+    lock.Add<Level2Lock>();
+    AddBobbing(AddNumberedPadlock(lock, {}, number, 1), 0.03f);
+    AddMarker(lock, "key-marker", {0, 1.3f});
+
+    Object& opened = level.scene.Add("Open padlock", centre);
+    AddPicture(opened, "Items/padlock-open");
+    Hide(&opened);
+
+    Object& gate = level.scene.Add("Gate padlock", GateFoot);
+    tally.padlocks.push_back({lock, opened, AddNumberedPadlock(gate, PlacesOnGate[number - 1], number, 0.85f)});
+}
+
+/// A level limb to stand on, 3.7 long, that grows from `root`.
+void AddBough(Level& level, Vec2 root, bool growsLeft = false) {
+    AddScenery(level, "branch", root, {.flip = growsLeft, .pivot = {growsLeft ? 1.0f : 0.0f, 50.0f / 64}});
+    const float left = growsLeft ? root.x - 3.7f : root.x;
+    AddPlatform(level, left, left + 3.7f, root.y);
+}
+
+void AddVines(Level& level, Vec2 top, float scale = 1, int depth = Depth::Scenery) {
+    AddScenery(level, "vines", top, {.scale = scale, .depth = depth, .pivot = Pivot::Top});
+}
+
+void AddFireflies(Level& level, std::initializer_list<Vec2> places) {
+    for (const Vec2 at : places) {
+        Object& firefly = level.scene.Add("Firefly", at);
+        AddPicture(firefly, "Items/firefly", {.depth = Depth::Scenery, .scale = 0.6f});
+        AddBobbing(firefly, 0.08f + 0.04f * std::fmod(at.x, 4.0f));
+    }
+}
+
+void AddNunosWelcome(Level& level) {
+    AddScenery(level, "balete-small", {1.8f, 0});
+    AddScenery(level, "nuno-mound", {8.4f, 0}, {0.8f});
+    AddPerson(level, "Nuno", "nuno", {6.6f, 0});
+    AddSign(level, {12.6f, 0}, "Ano ang pambukas ng kandado?\nS _ S I", "Things/susi");
+    AddScenery(level, "bamboo-clump", {15.7f, 0});
+
+    const Message welcome = AddMessage(level.panels, "Welcome",
+                                       {"Portraits/nuno",
+                                        "Dude, isinara ng Kapre ang lumang tarangkahan! Hanapin ang 4 na kandado. "
+                                        "Bagong susi ang kailangan sa bawat isa.",
+                                        "Opo!", "Close welcome"});
+    welcome.button.onClick.Add(welcome.root, [&panel = welcome.root] { Hide(&panel); });
+    Show(&welcome.root);
+}
+
+/// The first padlock lies at the bottom: the puzzle is the way back up.
+void AddSunkenRuin(Level& level, PadlockTally& tally) {
+    const float floor = Ruin.min.y;
+    AddTiled(level.scene.Add("Ruin wall"), "Scenery/ruin-wall", {{NookLeft - 1, floor - 1}, Ruin.max + Vec2{1, -0.1f}},
+             Depth::Backdrop);
+    AddHiddenCoin(level, {NookLeft + 0.8f, floor + 0.75f}, 3003);
+    AddScenery(level, "fern", {NookLeft + 1, floor});
+    Scatter(level, "mushrooms", {16.6f, 23.2f}, floor);
+    AddVines(level, {17.6f, 0}, 0.9f, Depth::Water);
+    AddScenery(level, "torch", {19.4f, floor});
+    AddPadlock(level, tally, {21.4f, floor});
+    AddSign(level, {25.4f, floor}, "Ang lalim! Paano ka aakyat palabas?", "Things/stairs");
+    Scatter(level, "ruin-pillar", {17.2f, 29, 30.4f});
+}
+
+void AddHighBoughs(Level& level, PadlockTally& tally) {
+    AddSign(level, {33.6f, 0}, "May kandado sa sanga! Saan ka tatalbog?", "Things/trampoline");
+    AddBough(level, {40.6f, 5.2f}, true);
+    AddBough(level, {42.4f, 5.2f});
+    AddPlatform(level, 40.6f, 42.4f, 5.2f);
+    AddScenery(level, "balete", {41.5f, 0}, {1.15f});
+    AddPadlock(level, tally, {44.5f, 5.2f});
+    AddVines(level, {37.7f, 5}, 0.7f);
+}
+
+void AddIslet(Level& level, PadlockTally& tally) {
+    AddSign(level, {47.6f, 0}, "Dalawang bangin! Ano ang ilalatag para makatawid?", "Things/bridge");
+    for (int number = 1; const float left : {IsletLeft - Gap, IsletRight}) {
+        AddMist(level, {{left, -12}, {left + Gap, -1}});
+        AddBridgePoint(level, {left + Gap / 2, 0}, "Bridge point " + std::to_string(number++));
+        AddRespawnZone(level, {{left, -12}, {left + Gap, -3}}, {left - 1.4f, 0});
+    }
+    AddScenery(level, "night-tree", {58.1f, 0});
+    Scatter(level, "torch", {55.6f, 60.6f});
+    AddPadlock(level, tally, {58.1f, 0});
+}
+
+void AddGiantBalete(Level& level, PadlockTally& tally) {
+    constexpr float Crown = 13.2f;
+    AddSign(level, {69.4f, 0}, "Nasa tuktok ang huli! Magdala ng susi at lumipad.", "Things/wings");
+    AddScenery(level, "balete", {77, 0}, {1.4f});
+    AddPlatform(level, 74.6f, 79.4f, Crown);
+    AddPadlock(level, tally, {77, Crown});
+    AddFireflies(level, {{72.6f, 2.6f}, {73.4f, 4.4f}, {72.8f, 6.2f}, {73.7f, 8}, {74, 14.2f}, {79.6f, 14.6f}});
+}
+
+void AddOldGate(Level& level) {
+    const Vec2 signFoot = GateFoot - Vec2{4.2f, 0};
+    Object& reminder = AddSign(level, signFoot, "May kandado pa! Balikan ang mga bilang na narito.", "Items/padlock");
+    Object& farewell = AddSign(level, signFoot, "Bukas na!\nSakay ng ibon?\nBumaba muna.", "Icons/drop");
+    Hide(&farewell);
+    Scatter(level, "ruin-pillar", {84.8f, 97.6f});
+    AddScenery(level, "bamboo-clump", {99.4f, 0});
+    const Gate gate = AddGate(level, GateFoot, "old-gate");
+    SceneExitTrigger& exit = AddExit(level, GateFoot + Vec2{3.4f, 0}, "Level3.2_KapreBridge");
+    Label& banner = AddBanner(level.hud.canvas, "Way on");
+    SetText(&banner, "Bukas na ang lumang tarangkahan!\nPumunta sa dulong kanan ng gubat.");
+
+    level.continueButton.onClick.Add(exit, [gate, &exit, &reminder, &farewell, &banner] {
+        gate.Open();
+        exit.EnableTravel(true);
+        Hide(&reminder);
+        Show(&farewell);
+        Show(&banner);
+    });
+}
+
+void AddUndergrowth(Level& level) {
+    Scatter(level, "fern", {4.6f, 10.4f, 31.4f, 36.4f, 45.2f, 67.2f, 72, 82.2f, 90, 94.2f});
+    Scatter(level, "mushrooms", {14.8f, 38.8f, 56.6f, 74.2f, 80, 85.8f});
+    Scatter(level, "grass-tuft", {5.6f, 16.4f, 28.5f, 35.4f, 43.6f, 49.5f, 59.6f, 66.7f, 71, 83.4f, 96.6f});
+    AddFireflies(level, {{5.4f, 3.4f}, {10, 4.6f}, {22.6f, 1.8f}, {26, 3.2f}, {52, 2.6f}, {63.6f, 3.4f}, {86, 4.8f}});
+}
+
+}  // namespace
+
+void BuildGrove(Scene& scene) {
+    Level level = AddLevel(scene, {.number = 3,
+                                   .width = Width,
+                                   .height = 18,
+                                   .lowest = Ruin.min.y,
+                                   .backdrop = Backdrop::Grove,
+                                   .start = {4.4f, 0},
+                                   .startsTimer = true});
+    AddGround(level, NookLeft - 1, Ruin.max.x + 1, Ruin.min.y);
+    AddGround(level, 0, NookLeft);
+    AddGround(level, {{NookLeft - 1, -1.3f}, {Ruin.min.x, 0}});
+    AddGround(level, Ruin.max.x, IsletLeft - Gap);
+    AddGround(level, IsletLeft, IsletRight);
+    AddGround(level, IsletRight + Gap, Width);
+
+    auto& tally = scene.Add("Padlock tally").Add<PadlockTally>();
+    tally.counterText = AddCounter(level.hud.canvas, "Padlock counter", "lock");
+    tally.openingEffect = Poof();
+
+    AddNunosWelcome(level);
+    AddSunkenRuin(level, tally);
+    AddHighBoughs(level, tally);
+    AddIslet(level, tally);
+    AddGiantBalete(level, tally);
+    AddOldGate(level);
+    AddUndergrowth(level);
+}
+
+}  // namespace salita

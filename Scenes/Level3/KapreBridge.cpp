@@ -1,0 +1,83 @@
+#include "Level3/Level3.h"
+
+#include "Gameplay/Exits/LevelEnds.h"
+#include "Kits/Kapre.h"
+#include "Kits/LoreCards.h"
+#include "Kits/Props.h"
+#include "Kits/Terrain.h"
+
+namespace salita {
+namespace {
+
+constexpr float Width = 64, Height = 12;
+constexpr float Brink = 43, FarSide = Brink + KapreGorge;
+
+void AddApproach(Level& level) {
+    AddScenery(level, "old-gate-open", {2.2f, 0});
+    AddSign(level, {7.4f, 0}, "Amoy tabako...\nMalapit na ang Kapre!", "Portraits/kapre");
+    AddScenery(level, "balete-small", {13.4f, 1.2f});
+    AddSign(level, {19.6f, 0}, "Hindi siya takot sa bawang, kundi sa\nT _ R _ D _ R", "Things/tirador");
+    AddScenery(level, "bamboo-clump", {22.8f, 0});
+    AddSign(level, {26, 0}, "May baga? Tumakbo o tumalon para umilag!", "Items/ember");
+    Scatter(level, "torch", {28.6f});
+    Scatter(level, "fern", {4.6f, 9.8f, 17, 23.6f});
+    Scatter(level, "mushrooms", {11.4f, 15.4f}, 1.2f);
+}
+
+void AddArena(Level& level) {
+    AddScenery(level, "dead-tree", {34, 0});
+    AddScenery(level, "stump-2", {37.2f, 0});
+    Scatter(level, "grass-tuft", {30, 32.2f, 35.6f, 38.6f, 50.6f, 54, 58.4f});
+    AddMist(level, {{Brink, -12}, {FarSide, -0.9f}});
+    AddRespawnZone(level, {{Brink, -12}, {FarSide, -3}}, {Brink - 4.4f, 0});
+
+    Encounter encounter = AddEncounter(level, {.checkpoint = {24, 0},
+                                               .startsAt = 31.5f,
+                                               .portrait = "Portraits/kapre",
+                                               .intro = "Ako ang Kapre, ang bantay ng bangin! Walang tatawid dito "
+                                                        "hangga't nakatayo ako!",
+                                               .card = &KapreCard()});
+    AddKapre(level, encounter, {Brink, 0});
+    level.manager.bossRewardId = 3002;
+    level.camera.offset.x = 3.6f;  // keeps all of him in sight from where Dude shoots
+}
+
+void AddWayToTheMountain(Level& level) {
+    AddScenery(level, "pine", {52.6f, 0});
+    Scatter(level, "fern", {51.2f, 56.8f});
+    AddScenery(level, "cave-mouth", {61, 0});
+    AddScenery(level, "torch", {58.2f, 0});
+
+    Object& end = AddZone(level, "Level end", {{60, 0}, {Width, Height}});
+    end.Add<Level3ChapterEndTrigger>();
+    Object& arrow = AddScenery(level, "exit-arrow", {55.4f, 0});
+    Hide(&end);
+    Hide(&arrow);
+    Label& banner = AddBanner(level.hud.canvas, "Way on");
+    SetText(&banner, "Tulog na ang Kapre at naging tulay!\nTumawid papunta sa kuweba.");
+    level.claimButton.onClick.Add(end, [&end, &arrow, &banner] {
+        Show(&end);
+        Show(&arrow);
+        Show(&banner);
+    });
+}
+
+}  // namespace
+
+void BuildKapreBridge(Scene& scene) {
+    Level level = AddLevel(scene, {.number = 3,
+                                   .width = Width,
+                                   .height = Height,
+                                   .backdrop = Backdrop::Gorge,
+                                   .start = {4, 0},
+                                   .offersWings = false,
+                                   .offersBird = false});
+    AddGround(level, {{10.6f, -1}, {16.2f, 1.2f}});
+    AddGround(level, 0, Brink);
+    AddGround(level, FarSide, Width);
+    AddApproach(level);
+    AddArena(level);
+    AddWayToTheMountain(level);
+}
+
+}  // namespace salita
