@@ -1,0 +1,135 @@
+#include "Playthroughs/Level3Steps.h"
+
+#include "Gameplay/Bosses/KapreBoss.h"
+#include "Gameplay/Bosses/ManananggalProjectile.h"
+
+namespace salita {
+namespace {
+
+void TakeAKey(Player& game) {
+    game.TypeAndTake("susi", "Susi(Clone)");
+}
+
+void Unlock(Player& game, int number) {
+    game.WalkTo(fmt::format("Padlock {}", number));
+    game.Tap("Unlock");
+    game.WaitForText(fmt::format("Kandado: {}/4", number));
+}
+
+void LayABridge(Player& game, std::string_view point) {
+    game.WalkTo(game.Find(point).Position().x - 3.4f);
+    game.Type("tulay");
+    game.Drag("Bridge(Clone)", point);
+}
+
+bool AnEmberIsNear(Player& game) {
+    return std::ranges::any_of(FindAll<ManananggalProjectile>(), [&](const ManananggalProjectile* ember) {
+        return Distance(ember->Position(), game.Dude().Position()) < 5;
+    });
+}
+
+}  // namespace
+
+void OpenThePadlocks(Player& game) {
+    game.Screenshot("level3/welcome");
+    game.Tap("Close welcome");
+    game.WalkTo(9.6f);
+    game.Screenshot("level3/grove");
+
+    game.WalkTo(19.5f);
+    game.WaitUntilStanding();
+    game.WalkTo("Hidden coin");
+    game.Tap("Claim");
+    game.WalkTo(20.4f);
+    TakeAKey(game);
+    game.Screenshot("level3/ruin");
+    Unlock(game, 1);
+    game.WalkTo(25);
+    game.Type("hagdan");
+    game.WalkTo("Stairs(Clone)");
+    game.ClimbTo(0.3f);
+
+    game.WalkTo(35);
+    TakeAKey(game);
+    game.Type("trampolin");
+    game.Screenshot("level3/balete");
+    game.WalkTo("Trampoline(Clone)");
+    game.WaitUntil("a high bounce", [&] { return game.Feet().y > 5.5f; });
+    Unlock(game, 2);
+    game.Run(1);
+    game.Screenshot("level3/bough");
+
+    LayABridge(game, "Bridge point 1");
+    game.WalkTo(55.4f);
+    TakeAKey(game);
+    game.Screenshot("level3/islet");
+    Unlock(game, 3);
+    LayABridge(game, "Bridge point 2");
+
+    game.WalkTo(71.5f);
+    TakeAKey(game);
+    game.Screenshot("level3/giant-balete");
+    game.TypeAndTake("pakpak", "Wings(Clone)");
+    game.SteerTo(game.Find("Padlock 4").Position() - Vec2{1, 0});
+    game.Screenshot("level3/crown");
+    game.Tap("Unlock");
+    game.WaitForText("Nabuksan mo na ang lahat ng kandado!");
+    game.Tap("Continue");
+    if (game.CanTap("Claim")) game.Tap("Claim");
+    game.SteerTo({90, 2});
+    game.SteerTo({90, 1});
+    game.Screenshot("level3/open-gate");
+}
+
+void FaceTheKapre(Player& game) {
+    game.WalkTo(game.Find("Kapre").Position().x - 8);
+    game.Tap("Continue intro");
+    if (game.RunUntil([&] { return game.CanTap("Flip card"); }, 1)) {
+        game.Tap("Flip card");
+        game.Tap("Add to library");
+    }
+    game.WaitUntil("the fight", [&] { return game.CanTap("Note"); });
+}
+
+void ShootTheKapre(Player& game) {
+    const KapreBoss& kapre = *game.Find("Kapre").Get<KapreBoss>();
+    game.TypeAndTake("tirador", "Tirador(Clone)");
+    for (int shots = 0; kapre.CurrentHealth() > 0; ++shots) {
+        if (shots > 400) game.Fail("the Kapre does not fall");
+        if (AnEmberIsNear(game)) {
+            // Out from under its aim, to end up facing him again.
+            const float x = game.Feet().x;
+            if (x < kapre.Position().x - 8) {
+                game.WalkTo(x + 3);
+            } else {
+                game.WalkTo(x - 4);
+                game.WalkTo(x - 3.4f);
+            }
+        }
+        game.Tap("Shoot");
+        game.Run(0.15f);
+    }
+}
+
+void PlayLevel3(Player& game) {
+    OpenThePadlocks(game);
+    game.WalkTo("Exit");
+    game.WaitForScene("Level3.2_KapreBridge");
+    game.WalkTo(21.5f);
+    game.Screenshot("level3/gorge");
+
+    FaceTheKapre(game);
+    ShootTheKapre(game);
+    game.Run(2.2f);
+    game.Screenshot("level3/kapre-topples");
+    game.WaitForText("Claim your reward");
+    game.Tap("Claim");
+    game.WalkTo(45);
+    game.Screenshot("level3/kapre-bridge");
+    game.WalkTo(57);
+    game.Screenshot("level3/cave-mouth");
+    game.WalkTo("Level end");
+    game.WaitForScene("ChapterCompleteScene");
+}
+
+}  // namespace salita

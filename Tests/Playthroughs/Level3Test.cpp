@@ -1,0 +1,111 @@
+#include "Gameplay/Bosses/KapreBoss.h"
+#include "Gameplay/Player/PlayerHealth.h"
+#include "Playthroughs/Level3Steps.h"
+#include "StudentSystem/StudentAccountDatabase.h"
+
+namespace salita {
+namespace {
+
+/// Holds a direction and keeps jumping. Returns the farthest point, right and up, that Dude's feet reached.
+Vec2 Charge(Player& game, float seconds) {
+    Vec2 farthest = game.Feet();
+    const auto finger = game.Hold("Right");
+    for (float elapsed = 0; elapsed < seconds && game.CanTap("Jump"); elapsed += 0.1f) {
+        game.Tap("Jump");
+        game.Run(0.1f);
+        farthest = {std::max(farthest.x, game.Feet().x), std::max(farthest.y, game.Feet().y)};
+    }
+    game.Lift(finger);
+    return farthest;
+}
+
+}  // namespace
+
+TEST_F(Playthrough, Level3) {
+    for (const char* visit : {"first play", "replay"}) {
+        SCOPED_TRACE(visit);
+        game.Open("Level3");
+        PlayLevel3(game);
+        EXPECT_EQ(StudentAccountDatabase::GetActiveStudentCoins(), 3);
+        for (const int reward : {3, 3002, 3003}) EXPECT_TRUE(StudentAccountDatabase::HasClaimedLevelReward(reward));
+        EXPECT_TRUE(StudentAccountDatabase::HasCompletedLevel(3));
+    }
+}
+
+TEST_F(Playthrough, NothingGetsPastTheOldGateWhileAPadlockIsLeft) {
+    game.Open("Level3");
+    game.Tap("Close welcome");
+    game.TypeAndTake("susi", "Susi(Clone)");
+    game.TypeAndTake("pakpak", "Wings(Clone)");
+    game.SteerTo({58, 1});
+    game.Tap("Unlock");
+    game.SteerTo({77, 14});
+    EXPECT_FALSE(game.CanTap("Unlock")) << "the key is used up";
+
+    const float gate = game.Find("Gate").Position().x;
+    game.SteerTo({gate - 2, 0.9f});
+    game.Screenshot("level3/locked-gate");
+    const auto upward = game.Hold("Up");
+    const Vec2 flown = Charge(game, 4);
+    game.Lift(upward);
+    EXPECT_GT(flown.y, 16);
+    EXPECT_LT(flown.x, gate);
+
+    game.SteerTo({gate - 4, 0.9f});
+    game.Tap("Drop");
+    game.Type("tatlong malaking trampolin");
+    const Vec2 bounced = Charge(game, 4);
+    EXPECT_GT(bounced.y, 6);
+    EXPECT_LT(bounced.x, gate);
+}
+
+TEST_F(Playthrough, TheKapreLaughsAtGarlicAndIsBeatenAfterADefeat) {
+    game.Open("Level3.2_KapreBridge");
+    FaceTheKapre(game);
+    const KapreBoss& kapre = *game.Find("Kapre").Get<KapreBoss>();
+    const PlayerHealth& dude = *game.Dude().Get<PlayerHealth>();
+
+    game.WalkTo(34);
+    game.TypeAndTake("bawang", "Garlic(Clone)");
+    game.Tap("Throw");
+    game.WaitForText("Sa tirador ako takot!");
+    game.Screenshot("level3/kapre-taunts");
+    EXPECT_EQ(kapre.CurrentHealth(), kapre.hitsToDefeat);
+
+    game.TypeAndTake("tirador", "Tirador(Clone)");
+    game.Tap("Shoot");
+    game.WaitForText("11 / 12");
+    game.Run(0.3f);
+    game.Screenshot("level3/kapre-hit");
+    game.WaitUntil("a defeat", [&] { return game.CanTap("Respawn"); });
+    game.Tap("Respawn");
+    game.Run(8);
+    EXPECT_EQ(kapre.CurrentHealth(), kapre.hitsToDefeat);
+    EXPECT_EQ(dude.GetCurrentHealth(), dude.GetMaxHealth()) << "he waits for the next challenge";
+
+    FaceTheKapre(game);
+    ShootTheKapre(game);
+    EXPECT_GE(dude.GetCurrentHealth(), 8) << "embers can be dodged";
+    game.WaitForText("Claim your reward");
+    game.Tap("Claim");
+    game.WalkTo(52);
+    EXPECT_NEAR(game.Feet().x, 52, 0.5);
+}
+
+TEST_F(Playthrough, NoBouncingOrStackingGetsPastTheKapre) {
+    game.Open("Level3.2_KapreBridge");
+    FaceTheKapre(game);
+    const float front = game.Find("Kapre").Get<Collider>()->Bounds().min.x;
+
+    game.WalkTo(front - 3.4f);
+    game.Type("malaking hagdan");
+    game.Type("trampolin");
+    game.Drag("Trampoline(Clone)", game.Newest("Stairs(Clone)").Position() + Vec2{0, 3});
+    game.WalkTo("Stairs(Clone)");
+    game.ClimbTo(5.9f);
+    const Vec2 farthest = Charge(game, 3);
+    EXPECT_GT(farthest.y, 9) << "well over his head";
+    EXPECT_LT(farthest.x, front);
+}
+
+}  // namespace salita
