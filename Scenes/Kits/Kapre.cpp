@@ -1,5 +1,6 @@
 #include "Kits/Kapre.h"
 
+#include "Audio/AudioSource.h"
 #include "Engine/Time.h"
 #include "Gameplay/Bosses/KapreTaunt.h"
 #include "Gameplay/Layers.h"
@@ -57,8 +58,9 @@ struct Figure {
     }
 
     void Smoke(float seconds, float thickness) const {
-        for (float number = 0; SpriteRenderer* puff : smoke) {
-            const float risen = std::fmod(seconds * 0.7f / smokeHeight + ++number / static_cast<float>(smoke.size()), 1.0f);
+        for (float number = 0; SpriteRenderer * puff : smoke) {
+            const float risen =
+                std::fmod(seconds * 0.7f / smokeHeight + ++number / static_cast<float>(smoke.size()), 1.0f);
             const float height = risen * smokeHeight, swollen = Clamp01(height / 2.5f);
             puff->Owner().local = {.position = Tabako + Vec2{0.7f * swollen + 0.3f * std::sin(2 * height), 1 + height},
                                    .scale = Vec2{1, 1} * Lerp(0.3f, 1.2f, swollen)};
@@ -99,10 +101,17 @@ void AddFigure(KapreBoss& boss, float headroom) {
                               .motion = [figure](float seconds) { figure.Fall(seconds); }});
 }
 
+/// Large and loud, so that a child sees it coming against a sunset.
+void BuildEmber(Object& ember) {
+    BossProjectile("ember").build(ember);
+    ember.Get<SpriteRenderer>()->size = {1.15f, 1.15f};
+    PlayOnce(Sound("throw"));
+}
+
 void AddTaunt(Object& kapre) {
-    Object& bubble = kapre.AddChild("Taunt", {-6.1f, 4.6f});
+    Object& bubble = kapre.AddChild("Taunt", {-6.4f, 4.9f});
     bubble.Add<WorldCanvas>().sortingLayer = Depth::Effects;
-    Object& box = AddBox(bubble, "Bubble", {.size = {440, 124}}, Theme::Panel);
+    Object& box = AddBox(bubble, "Bubble", {.size = {480, 112}}, Theme::Panel);
     AddImage(AddBox(box, "Badge", {Anchor::Left, {62, 0}, {88, 88}}, Theme::PictureCard), "Things/tirador",
              Inset(10, 10, 10, 10));
     AddLabel(box, "Words", "Ha ha! Walang talab iyan!\nSa tirador ako takot!", Inset(116, 10, 14, 10), {{26}});
@@ -124,12 +133,12 @@ KapreBoss& AddKapre(Level& level, Encounter& encounter, Vec2 brink) {
     boss.bridgeCollider = bridge;
 
     boss.powerSpawnPoint = kapre.AddChild("Tabako", Tabako);
-    boss.projectilePrefab = BossProjectile("ember");
-    boss.projectileSpeed = 6;
+    boss.projectilePrefab = {"Ember", BuildEmber};
+    boss.projectileSpeed = 5.5f;
     boss.projectileDamage = 2;
-    boss.attackInterval = 2.4f;
+    boss.attackInterval = 3;  // time to step back, return and shoot
     boss.hitsToDefeat = 12;
-    boss.hitFlashDuration = 0.8f;  // the quickest win still takes four embers' time
+    boss.hitFlashDuration = 0.8f;  // the quickest win still gives him three throws
     AddFigure(boss, headroom);
     AddTaunt(kapre);
 

@@ -48,11 +48,13 @@ void AddPadlock(Level& level, PadlockTally& tally, Vec2 foot) {
     tally.padlocks.push_back({lock, opened, AddNumberedPadlock(gate, PlacesOnGate[number - 1], number, 0.85f)});
 }
 
-/// A level limb to stand on, 3.7 long, that grows from `root`.
+/// A level limb that grows from `root`, long enough that a key typed on it lands on it.
 void AddBough(Level& level, Vec2 root, bool growsLeft = false) {
-    AddScenery(level, "branch", root, {.flip = growsLeft, .pivot = {growsLeft ? 1.0f : 0.0f, 50.0f / 64}});
-    const float left = growsLeft ? root.x - 3.7f : root.x;
-    AddPlatform(level, left, left + 3.7f, root.y);
+    constexpr float Scale = 1.35f, Length = 3.7f * Scale;
+    AddScenery(level, "branch", root,
+               {.scale = Scale, .flip = growsLeft, .pivot = {growsLeft ? 1.0f : 0.0f, 50.0f / 64}});
+    const float left = growsLeft ? root.x - Length : root.x;
+    AddPlatform(level, left, left + Length, root.y);
 }
 
 void AddVines(Level& level, Vec2 top, float scale = 1, int depth = Depth::Scenery) {
@@ -71,7 +73,7 @@ void AddNunosWelcome(Level& level) {
     AddScenery(level, "balete-small", {1.8f, 0});
     AddScenery(level, "nuno-mound", {8.4f, 0}, {0.8f});
     AddPerson(level, "Nuno", "nuno", {6.6f, 0});
-    AddSign(level, {12.6f, 0}, "Ano ang pambukas ng kandado?\nS _ S I", "Things/susi");
+    AddSign(level, {12.6f, 0}, "Pambukas ng kandado:\nS _ S I", "Things/susi");
     AddScenery(level, "bamboo-clump", {15.7f, 0});
 
     const Message welcome = AddMessage(level.panels, "Welcome",
@@ -100,20 +102,19 @@ void AddSunkenRuin(Level& level, PadlockTally& tally) {
 
 void AddHighBoughs(Level& level, PadlockTally& tally) {
     AddSign(level, {33.6f, 0}, "May kandado sa sanga! Saan ka tatalbog?", "Things/trampoline");
-    AddBough(level, {40.6f, 5.2f}, true);
-    AddBough(level, {42.4f, 5.2f});
-    AddPlatform(level, 40.6f, 42.4f, 5.2f);
     AddScenery(level, "balete", {41.5f, 0}, {1.15f});
-    AddPadlock(level, tally, {44.5f, 5.2f});
-    AddVines(level, {37.7f, 5}, 0.7f);
+    AddBough(level, {41.7f, 5.2f}, true);
+    AddBough(level, {41.3f, 5.2f});
+    AddPadlock(level, tally, {43.4f, 5.2f});
+    AddVines(level, {37.9f, 5}, 0.7f);
 }
 
 void AddIslet(Level& level, PadlockTally& tally) {
-    AddSign(level, {47.6f, 0}, "Dalawang bangin! Ano ang ilalatag para makatawid?", "Things/bridge");
+    AddSign(level, {47.6f, 0}, "May bangin! Ano ang tatawiran?", "Things/bridge");
     for (int number = 1; const float left : {IsletLeft - Gap, IsletRight}) {
         AddMist(level, {{left, -12}, {left + Gap, -1}});
         AddBridgePoint(level, {left + Gap / 2, 0}, "Bridge point " + std::to_string(number++));
-        AddRespawnZone(level, {{left, -12}, {left + Gap, -3}}, {left - 1.4f, 0});
+        AddRespawnZone(level, {{left, Bedrock}, {left + Gap, -3}}, {left - 1.4f, 0});
     }
     AddScenery(level, "night-tree", {58.1f, 0});
     Scatter(level, "torch", {55.6f, 60.6f});
@@ -122,7 +123,7 @@ void AddIslet(Level& level, PadlockTally& tally) {
 
 void AddGiantBalete(Level& level, PadlockTally& tally) {
     constexpr float Crown = 13.2f;
-    AddSign(level, {69.4f, 0}, "Nasa tuktok ang huli! Magdala ng susi at lumipad.", "Things/wings");
+    AddSign(level, {69.4f, 0}, "Nasa tuktok! Magdala ng susi at lumipad.", "Things/wings");
     AddScenery(level, "balete", {77, 0}, {1.4f});
     AddPlatform(level, 74.6f, 79.4f, Crown);
     AddPadlock(level, tally, {77, Crown});
@@ -131,7 +132,7 @@ void AddGiantBalete(Level& level, PadlockTally& tally) {
 
 void AddOldGate(Level& level) {
     const Vec2 signFoot = GateFoot - Vec2{4.2f, 0};
-    Object& reminder = AddSign(level, signFoot, "May kandado pa! Balikan ang mga bilang na narito.", "Items/padlock");
+    Object& reminder = AddSign(level, signFoot, "May kandado pa! Aling bilang ang natitira?", "Items/padlock");
     Object& farewell = AddSign(level, signFoot, "Bukas na!\nSakay ng ibon?\nBumaba muna.", "Icons/drop");
     Hide(&farewell);
     Scatter(level, "ruin-pillar", {84.8f, 97.6f});
@@ -167,9 +168,9 @@ void BuildGrove(Scene& scene) {
                                    .backdrop = Backdrop::Grove,
                                    .start = {4.4f, 0},
                                    .startsTimer = true});
-    AddGround(level, NookLeft - 1, Ruin.max.x + 1, Ruin.min.y);
+    AddGround(level, {{NookLeft - 1, Bedrock}, {Ruin.max.x + 1, Ruin.min.y}}, "rock");
     AddGround(level, 0, NookLeft);
-    AddGround(level, {{NookLeft - 1, -1.3f}, {Ruin.min.x, 0}});
+    AddGround(level, {{NookLeft, -1.3f}, {Ruin.min.x, 0}}, "rock");
     AddGround(level, Ruin.max.x, IsletLeft - Gap);
     AddGround(level, IsletLeft, IsletRight);
     AddGround(level, IsletRight + Gap, Width);

@@ -16,30 +16,29 @@ void AddApproach(Level& level) {
     AddScenery(level, "old-gate-open", {2.2f, 0});
     AddSign(level, {7.4f, 0}, "Amoy tabako...\nMalapit na ang Kapre!", "Portraits/kapre");
     AddScenery(level, "balete-small", {13.4f, 1.2f});
-    AddSign(level, {19.6f, 0}, "Hindi siya takot sa bawang, kundi sa\nT _ R _ D _ R", "Things/tirador");
+    AddSign(level, {19.6f, 0}, "Hindi bawang ang panlaban!\nT _ R _ D _ R", "Things/tirador");
     AddScenery(level, "bamboo-clump", {22.8f, 0});
-    AddSign(level, {26, 0}, "May baga? Tumakbo o tumalon para umilag!", "Items/ember");
-    Scatter(level, "torch", {28.6f});
+    AddSign(level, {26, 0}, "Ilagan ang baga!\nUmatras o tumalon.", "Items/ember");
     Scatter(level, "fern", {4.6f, 9.8f, 17, 23.6f});
     Scatter(level, "mushrooms", {11.4f, 15.4f}, 1.2f);
 }
 
 void AddArena(Level& level) {
-    AddScenery(level, "dead-tree", {34, 0});
+    AddScenery(level, "dead-tree", {30.4f, 0});
     AddScenery(level, "stump-2", {37.2f, 0});
     Scatter(level, "grass-tuft", {30, 32.2f, 35.6f, 38.6f, 50.6f, 54, 58.4f});
     AddMist(level, {{Brink, -12}, {FarSide, -0.9f}});
     AddRespawnZone(level, {{Brink, -12}, {FarSide, -3}}, {Brink - 4.4f, 0});
 
     Encounter encounter = AddEncounter(level, {.checkpoint = {24, 0},
-                                               .startsAt = 31.5f,
+                                               .startsAt = 33.4f,
                                                .portrait = "Portraits/kapre",
                                                .intro = "Ako ang Kapre, ang bantay ng bangin! Walang tatawid dito "
                                                         "hangga't nakatayo ako!",
                                                .card = &KapreCard()});
     AddKapre(level, encounter, {Brink, 0});
     level.manager.bossRewardId = 3002;
-    level.camera.offset.x = 3.6f;  // keeps all of him in sight from where Dude shoots
+    level.camera.offset.x = 3.9f;  // keeps all of him in sight from where Dude shoots
 }
 
 void AddWayToTheMountain(Level& level) {
@@ -54,7 +53,8 @@ void AddWayToTheMountain(Level& level) {
     Hide(&end);
     Hide(&arrow);
     Label& banner = AddBanner(level.hud.canvas, "Way on");
-    SetText(&banner, "Tulog na ang Kapre at naging tulay!\nTumawid papunta sa kuweba.");
+    SetText(&banner, "Tulog na ang Kapre at naging tulay!\nTumawid papunta sa bundok.");
+    level.claimButton.onClick.Add(level.dude.health, &PlayerHealth::HideHealthBar);
     level.claimButton.onClick.Add(end, [&end, &arrow, &banner] {
         Show(&end);
         Show(&arrow);

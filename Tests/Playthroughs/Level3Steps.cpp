@@ -22,10 +22,8 @@ void LayABridge(Player& game, std::string_view point) {
     game.Drag("Bridge(Clone)", point);
 }
 
-bool AnEmberIsNear(Player& game) {
-    return std::ranges::any_of(FindAll<ManananggalProjectile>(), [&](const ManananggalProjectile* ember) {
-        return Distance(ember->Position(), game.Dude().Position()) < 5;
-    });
+bool AnEmberFlies() {
+    return FindFirst<ManananggalProjectile>() != nullptr;
 }
 
 }  // namespace
@@ -94,17 +92,13 @@ void FaceTheKapre(Player& game) {
 void ShootTheKapre(Player& game) {
     const KapreBoss& kapre = *game.Find("Kapre").Get<KapreBoss>();
     game.TypeAndTake("tirador", "Tirador(Clone)");
+    const float post = game.Feet().x;
     for (int shots = 0; kapre.CurrentHealth() > 0; ++shots) {
         if (shots > 400) game.Fail("the Kapre does not fall");
-        if (AnEmberIsNear(game)) {
-            // Out from under its aim, to end up facing him again.
-            const float x = game.Feet().x;
-            if (x < kapre.Position().x - 8) {
-                game.WalkTo(x + 3);
-            } else {
-                game.WalkTo(x - 4);
-                game.WalkTo(x - 3.4f);
-            }
+        if (AnEmberFlies()) {
+            game.WalkTo(post - 2.4f);
+            game.WaitUntil("the ember to land", [&] { return !AnEmberFlies(); });
+            game.WalkTo(post);
         }
         game.Tap("Shoot");
         game.Run(0.15f);
@@ -127,7 +121,7 @@ void PlayLevel3(Player& game) {
     game.WalkTo(45);
     game.Screenshot("level3/kapre-bridge");
     game.WalkTo(57);
-    game.Screenshot("level3/cave-mouth");
+    game.Screenshot("level3/way-to-the-mountain");
     game.WalkTo("Level end");
     game.WaitForScene("ChapterCompleteScene");
 }

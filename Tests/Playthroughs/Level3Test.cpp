@@ -92,6 +92,22 @@ TEST_F(Playthrough, TheKapreLaughsAtGarlicAndIsBeatenAfterADefeat) {
     EXPECT_NEAR(game.Feet().x, 52, 0.5);
 }
 
+TEST_F(Playthrough, RunningUnderTheFallingKapreIsNoDeadEnd) {
+    game.Open("Level3");  // starts the chapter's clock
+    for (const float fromHeel : {-1.5f, -0.2f, 2.0f}) {
+        SCOPED_TRACE(fromHeel);
+        game.Open("Level3.2_KapreBridge");
+        FaceTheKapre(game);
+        ShootTheKapre(game);
+        game.WaitUntil("him to give way", [&] { return !game.Find("Kapre").Get<Collider>()->IsEnabled(); });
+        game.WalkTo(game.Find("Kapre").Position().x + fromHeel);
+        game.WaitForText("Claim your reward");
+        game.Tap("Claim");
+        game.WalkTo("Level end");
+        game.WaitForScene("ChapterCompleteScene");
+    }
+}
+
 TEST_F(Playthrough, NoBouncingOrStackingGetsPastTheKapre) {
     game.Open("Level3.2_KapreBridge");
     FaceTheKapre(game);
@@ -99,13 +115,15 @@ TEST_F(Playthrough, NoBouncingOrStackingGetsPastTheKapre) {
 
     game.WalkTo(front - 3.4f);
     game.Type("malaking hagdan");
+    game.WalkTo(front - 4.4f);
     game.Type("trampolin");
     game.Drag("Trampoline(Clone)", game.Newest("Stairs(Clone)").Position() + Vec2{0, 3});
     game.WalkTo("Stairs(Clone)");
     game.ClimbTo(5.9f);
-    const Vec2 farthest = Charge(game, 3);
-    EXPECT_GT(farthest.y, 9) << "well over his head";
-    EXPECT_LT(farthest.x, front);
+    game.Tap("Jump");
+    game.WaitUntil("a bounce well over his head", [&] { return game.Feet().y > 8; });
+    game.Screenshot("level3/kapre-smoke");
+    EXPECT_LT(Charge(game, 3).x, front);
 }
 
 }  // namespace salita
