@@ -43,6 +43,7 @@ struct Figure {
             const float topple = Clamp01((seconds - ToppleBegins) / (Lands - ToppleBegins));
             body.Owner().local.rotation = Lerp(4 * std::sin(9 * seconds), -86.0f, topple * topple);
         } else {
+            if (body.pivot != LyingPivot) PlayOnce(Sound("dig"));  // the thud
             const float lain = seconds - Lands;
             const float bounce = 0.3f * std::exp(-5 * lain) * std::abs(std::sin(11 * lain));
             body.pivot = LyingPivot;

@@ -2,6 +2,7 @@
 
 #include "Gameplay/Level1/Level2Lock.h"
 #include "Gameplay/Level3/PadlockTally.h"
+#include "Kits/Hints.h"
 #include "Kits/Props.h"
 #include "Kits/Terrain.h"
 #include "Shell/SceneExitTrigger.h"
@@ -131,24 +132,43 @@ void AddGiantBalete(Level& level, PadlockTally& tally) {
 }
 
 void AddOldGate(Level& level) {
-    const Vec2 signFoot = GateFoot - Vec2{4.2f, 0};
-    Object& reminder = AddSign(level, signFoot, "May kandado pa! Aling bilang ang natitira?", "Items/padlock");
-    Object& farewell = AddSign(level, signFoot, "Bukas na!\nSakay ng ibon?\nBumaba muna.", "Icons/drop");
-    Hide(&farewell);
+    Object& reminder =
+        AddSign(level, GateFoot - Vec2{4.2f, 0}, "May kandado pa! Aling bilang ang natitira?", "Items/padlock");
     Scatter(level, "ruin-pillar", {84.8f, 97.6f});
     AddScenery(level, "bamboo-clump", {99.4f, 0});
     const Gate gate = AddGate(level, GateFoot, "old-gate");
     SceneExitTrigger& exit = AddExit(level, GateFoot + Vec2{3.4f, 0}, "Level3.2_KapreBridge");
-    Label& banner = AddBanner(level.hud.canvas, "Way on");
-    SetText(&banner, "Bukas na ang lumang tarangkahan!\nPumunta sa dulong kanan ng gubat.");
 
-    level.continueButton.onClick.Add(exit, [gate, &exit, &reminder, &farewell, &banner] {
+    level.continueButton.onClick.Add(exit, [gate, &exit, &reminder] {
         gate.Open();
         exit.EnableTravel(true);
         Hide(&reminder);
-        Show(&farewell);
-        Show(&banner);
     });
+}
+
+/// For the child who stands at a padlock and cannot open it, and the one who has run past it.
+void AddPadlockHints(Level& level, const PadlockTally& tally) {
+    const PlayerPickup& hands = level.dude.hands;
+    const auto isSolved = [&manager = level.manager] { return manager.IsPuzzleSolved(); };
+    const auto isAtGate = [&] { return hands.Position().x > GateFoot.x - 7; };
+    const auto isAtPadlock = [&] {
+        return std::ranges::any_of(tally.padlocks, [&](const PadlockTally::Padlock& padlock) {
+            return padlock.lock && Distance(padlock.lock->Position(), hands.Position()) < 2.2f;
+        });
+    };
+
+    AddHint(level, "Icons/key", "Kailangan ng bagong susi. Isulat ito!",
+            [=, &hands] { return isAtPadlock() && !hands.IsRidingBird() && !hands.HasHeldTool(); });
+    AddHint(level, "Icons/drop", "Hindi iyan susi. Bitawan mo muna.", [=, &hands] {
+        return isAtPadlock() && !hands.IsRidingBird() && hands.HasHeldTool() &&
+               !hands.IsHoldingToolType(HeldToolType::Susi);
+    });
+    AddHint(level, "Icons/drop", "Bumaba muna sa ibon.",
+            [=, &hands] { return hands.IsRidingBird() && (isAtPadlock() || (isSolved() && isAtGate())); });
+    AddHint(level, "Icons/left", "May naiwan kang kandado. Bumalik at hanapin ito!",
+            [=] { return !isSolved() && isAtGate(); });
+    AddHint(level, "Icons/right", "Bukas na ang lumang tarangkahan sa dulo ng gubat!",
+            [=] { return isSolved() && !isAtGate(); });
 }
 
 void AddUndergrowth(Level& level) {
@@ -186,6 +206,7 @@ void BuildGrove(Scene& scene) {
     AddGiantBalete(level, tally);
     AddOldGate(level);
     AddUndergrowth(level);
+    AddPadlockHints(level, tally);
 }
 
 }  // namespace salita

@@ -1,6 +1,7 @@
 #include "Level3/Level3.h"
 
 #include "Gameplay/Exits/LevelEnds.h"
+#include "Kits/Hints.h"
 #include "Kits/Kapre.h"
 #include "Kits/LoreCards.h"
 #include "Kits/Props.h"
@@ -23,6 +24,16 @@ void AddApproach(Level& level) {
     Scatter(level, "mushrooms", {11.4f, 15.4f}, 1.2f);
 }
 
+/// The camera looks far enough ahead to show all of him, and farther while he falls.
+void KeepInSight(CameraFollow& camera, KapreBoss& kapre) {
+    camera.offset.x = 3.9f;
+    auto& fall = kapre.bodyAnimator->clips.back().motion;
+    fall = [fall, &camera, &kapre](float seconds) {
+        fall(seconds);
+        camera.offset.x = seconds < kapre.deathAnimationDuration + 1 ? 7 : 2;
+    };
+}
+
 void AddArena(Level& level) {
     AddScenery(level, "dead-tree", {30.4f, 0});
     AddScenery(level, "stump-2", {37.2f, 0});
@@ -36,9 +47,8 @@ void AddArena(Level& level) {
                                                .intro = "Ako ang Kapre, ang bantay ng bangin! Walang tatawid dito "
                                                         "hangga't nakatayo ako!",
                                                .card = &KapreCard()});
-    AddKapre(level, encounter, {Brink, 0});
+    KeepInSight(level.camera, AddKapre(level, encounter, {Brink, 0}));
     level.manager.bossRewardId = 3002;
-    level.camera.offset.x = 3.9f;  // keeps all of him in sight from where Dude shoots
 }
 
 void AddWayToTheMountain(Level& level) {
@@ -46,20 +56,15 @@ void AddWayToTheMountain(Level& level) {
     Scatter(level, "fern", {51.2f, 56.8f});
     AddScenery(level, "cave-mouth", {61, 0});
     AddScenery(level, "torch", {58.2f, 0});
+    AddScenery(level, "exit-arrow", {55.4f, 0});
 
     Object& end = AddZone(level, "Level end", {{60, 0}, {Width, Height}});
     end.Add<Level3ChapterEndTrigger>();
-    Object& arrow = AddScenery(level, "exit-arrow", {55.4f, 0});
     Hide(&end);
-    Hide(&arrow);
-    Label& banner = AddBanner(level.hud.canvas, "Way on");
-    SetText(&banner, "Tulog na ang Kapre at naging tulay!\nTumawid papunta sa bundok.");
+    level.claimButton.onClick.Add(end, [&end] { Show(&end); });
     level.claimButton.onClick.Add(level.dude.health, &PlayerHealth::HideHealthBar);
-    level.claimButton.onClick.Add(end, [&end, &arrow, &banner] {
-        Show(&end);
-        Show(&arrow);
-        Show(&banner);
-    });
+    AddHint(level, "Icons/right", "Tulog na ang Kapre at naging tulay! Tumawid papunta sa bundok.",
+            [&end] { return IsShown(&end); });
 }
 
 }  // namespace

@@ -29,9 +29,7 @@ bool AnEmberFlies() {
 }  // namespace
 
 void OpenThePadlocks(Player& game) {
-    game.Screenshot("level3/welcome");
     game.Tap("Close welcome");
-    game.WalkTo(9.6f);
     game.Screenshot("level3/grove");
 
     game.WalkTo(19.5f);
@@ -39,8 +37,9 @@ void OpenThePadlocks(Player& game) {
     game.WalkTo("Hidden coin");
     game.Tap("Claim");
     game.WalkTo(20.4f);
-    TakeAKey(game);
+    game.WaitForText("Kailangan ng bagong susi.");
     game.Screenshot("level3/ruin");
+    TakeAKey(game);
     Unlock(game, 1);
     game.WalkTo(25);
     game.Type("hagdan");
@@ -50,7 +49,6 @@ void OpenThePadlocks(Player& game) {
     game.WalkTo(35);
     TakeAKey(game);
     game.Type("trampolin");
-    game.Screenshot("level3/balete");
     game.WalkTo("Trampoline(Clone)");
     game.WaitUntil("a high bounce", [&] { return game.Feet().y > 5.5f; });
     Unlock(game, 2);
@@ -66,7 +64,6 @@ void OpenThePadlocks(Player& game) {
 
     game.WalkTo(71.5f);
     TakeAKey(game);
-    game.Screenshot("level3/giant-balete");
     game.TypeAndTake("pakpak", "Wings(Clone)");
     game.SteerTo(game.Find("Padlock 4").Position() - Vec2{1, 0});
     game.Screenshot("level3/crown");
@@ -114,8 +111,10 @@ void PlayLevel3(Player& game) {
 
     FaceTheKapre(game);
     ShootTheKapre(game);
-    game.Run(2.2f);
+    game.Run(2.3f);
     game.Screenshot("level3/kapre-topples");
+    game.Run(0.7f);
+    game.Screenshot("level3/kapre-lands");
     game.WaitForText("Claim your reward");
     game.Tap("Claim");
     game.WalkTo(45);

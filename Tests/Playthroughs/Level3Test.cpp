@@ -34,6 +34,7 @@ TEST_F(Playthrough, Level3) {
 
 TEST_F(Playthrough, NothingGetsPastTheOldGateWhileAPadlockIsLeft) {
     game.Open("Level3");
+    game.Screenshot("level3/welcome");
     game.Tap("Close welcome");
     game.TypeAndTake("susi", "Susi(Clone)");
     game.TypeAndTake("pakpak", "Wings(Clone)");
@@ -44,6 +45,7 @@ TEST_F(Playthrough, NothingGetsPastTheOldGateWhileAPadlockIsLeft) {
 
     const float gate = game.Find("Gate").Position().x;
     game.SteerTo({gate - 2, 0.9f});
+    EXPECT_TRUE(game.Shows("May naiwan kang kandado."));
     game.Screenshot("level3/locked-gate");
     const auto upward = game.Hold("Up");
     const Vec2 flown = Charge(game, 4);
@@ -61,7 +63,13 @@ TEST_F(Playthrough, NothingGetsPastTheOldGateWhileAPadlockIsLeft) {
 
 TEST_F(Playthrough, TheKapreLaughsAtGarlicAndIsBeatenAfterADefeat) {
     game.Open("Level3.2_KapreBridge");
-    FaceTheKapre(game);
+    game.WalkTo(35);
+    game.Screenshot("level3/kapre-intro");
+    game.Tap("Continue intro");
+    game.Screenshot("level3/kapre-card");
+    game.Tap("Flip card");
+    game.Tap("Add to library");
+    game.WaitUntil("the fight", [&] { return game.CanTap("Note"); });
     const KapreBoss& kapre = *game.Find("Kapre").Get<KapreBoss>();
     const PlayerHealth& dude = *game.Dude().Get<PlayerHealth>();
 
