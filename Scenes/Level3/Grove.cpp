@@ -1,5 +1,7 @@
 #include "Level3/Level3.h"
 
+#include <algorithm>
+
 #include "Gameplay/Level1/Level2Lock.h"
 #include "Gameplay/Level3/PadlockTally.h"
 #include "Kits/Hints.h"
