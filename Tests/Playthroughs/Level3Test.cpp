@@ -4,22 +4,6 @@
 #include "StudentSystem/StudentAccountDatabase.h"
 
 namespace salita {
-namespace {
-
-/// Holds a direction and keeps jumping. Returns the farthest point, right and up, that Dude's feet reached.
-Vec2 Charge(Player& game, float seconds) {
-    Vec2 farthest = game.Feet();
-    const auto finger = game.Hold("Right");
-    for (float elapsed = 0; elapsed < seconds && game.CanTap("Jump"); elapsed += 0.1f) {
-        game.Tap("Jump");
-        game.Run(0.1f);
-        farthest = {std::max(farthest.x, game.Feet().x), std::max(farthest.y, game.Feet().y)};
-    }
-    game.Lift(finger);
-    return farthest;
-}
-
-}  // namespace
 
 TEST_F(Playthrough, Level3) {
     for (const char* visit : {"first play", "replay"}) {
@@ -48,7 +32,7 @@ TEST_F(Playthrough, NothingGetsPastTheOldGateWhileAPadlockIsLeft) {
     EXPECT_TRUE(game.Shows("May naiwan kang kandado."));
     game.Screenshot("level3/locked-gate");
     const auto upward = game.Hold("Up");
-    const Vec2 flown = Charge(game, 4);
+    const Vec2 flown = game.Charge(4);
     game.Lift(upward);
     EXPECT_GT(flown.y, 16);
     EXPECT_LT(flown.x, gate);
@@ -56,7 +40,7 @@ TEST_F(Playthrough, NothingGetsPastTheOldGateWhileAPadlockIsLeft) {
     game.SteerTo({gate - 4, 0.9f});
     game.Tap("Drop");
     game.Type("tatlong malaking trampolin");
-    const Vec2 bounced = Charge(game, 4);
+    const Vec2 bounced = game.Charge(4);
     EXPECT_GT(bounced.y, 6);
     EXPECT_LT(bounced.x, gate);
 }
@@ -131,7 +115,7 @@ TEST_F(Playthrough, NoBouncingOrStackingGetsPastTheKapre) {
     game.Tap("Jump");
     game.WaitUntil("a bounce well over his head", [&] { return game.Feet().y > 8; });
     game.Screenshot("level3/kapre-smoke");
-    EXPECT_LT(Charge(game, 3).x, front);
+    EXPECT_LT(game.Charge(3).x, front);
 }
 
 }  // namespace salita

@@ -89,6 +89,18 @@ void Player::JumpTo(float x) {
     WaitUntilStanding();
 }
 
+Vec2 Player::Charge(float seconds) {
+    Vec2 farthest = Feet();
+    const auto finger = Hold("Right");
+    for (float elapsed = 0; elapsed < seconds && CanTap("Jump"); elapsed += 0.1f) {
+        Tap("Jump");
+        Run(0.1f);
+        farthest = {std::max(farthest.x, Feet().x), std::max(farthest.y, Feet().y)};
+    }
+    Lift(finger);
+    return farthest;
+}
+
 void Player::SteerTo(Vec2 point) {
     Steer(point.x, point.y, false);
 }

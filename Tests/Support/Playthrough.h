@@ -22,6 +22,9 @@ public:
     /// Jumps, steers to `x` in the air, and waits for the landing.
     void JumpTo(float x);
 
+    /// Runs right and keeps jumping. Returns the farthest that his feet got, right and up.
+    Vec2 Charge(float seconds);
+
     /// Steers his middle to a point while he flies, rides, swims or climbs.
     void SteerTo(Vec2 point);
     void SteerTo(std::string_view name) { SteerTo(Find(name).Position()); }
