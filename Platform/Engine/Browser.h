@@ -11,10 +11,12 @@ namespace salita {
 class Browser : public Service<Browser> {
 public:
     /// Set by whoever runs the game: a window asks the system, a playtest takes note.
-    std::function<bool(const std::string&)> opener;
+    std::function<void(const std::string&)> opener;
 
-    /// Returns whether the system took the address.
-    bool Open(const std::string& address) const { return opener && opener(address); }
+    /// The system does not tell whether a browser really opened.
+    void Open(const std::string& address) const {
+        if (opener) opener(address);
+    }
 };
 
 }  // namespace salita

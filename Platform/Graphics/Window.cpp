@@ -167,8 +167,8 @@ void Window::Present() {
     SDL_RenderPresent(state->renderer.get());
 }
 
-bool Window::OpenInBrowser(const std::string& address) {
-    return SDL_OpenURL(address.c_str()) == 0;
+void Window::OpenInBrowser(const std::string& address) {
+    SDL_OpenURL(address.c_str());
 }
 
 }  // namespace salita

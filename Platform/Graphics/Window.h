@@ -33,7 +33,7 @@ public:
     Painter& GetPainter();
     void Present();
 
-    static bool OpenInBrowser(const std::string& address);
+    static void OpenInBrowser(const std::string& address);
 
 private:
     struct State;

@@ -11,7 +11,7 @@ void BuildGuardianSignUp(Scene& scene) {
     OnClick(AddBackButton(page), signUp, &GuardianSignUpManager::GoToLogin);
     AddPageTitle(page, "Create an account");
 
-    Object& panel = AddPanel(page, "Sign-up", {.at = {0, -56}, .size = {1000, 530}});
+    Object& panel = AddPanel(page, "Sign-up", {.at = {0, -58}, .size = {1000, 564}});
     AddImage(panel, "Portraits/linda", {Anchor::TopLeft, {146, -142}});
     const std::pair<std::string_view, std::string> steps[] = {
         {"Icons/keyboard", "Fill in the school's sign-up page."},
@@ -23,7 +23,8 @@ void BuildGuardianSignUp(Scene& scene) {
         AddLabel(panel, "Step", text, {Anchor::TopLeft, {666, y}, {620, 70}}, {Theme::Body, Anchor::Left});
         y -= 76;
     }
-    signUp.messageText = AddNotice(panel, {Anchor::Bottom, {0, 204}, {920, 96}});
+    signUp.messageText = AddNotice(panel, {Anchor::Bottom, {0, 246}, {920, 90}});
+    signUp.addressText = AddLabel(panel, "Address", "", {Anchor::Bottom, {0, 168}, {920, 62}}, {Theme::Small});
     OnClick(
         AddButton(panel, "Clear saved sign-in", {Anchor::BottomLeft, {264, 84}, {448, 100}}, {Theme::Sand, "logout"}),
         signUp, &GuardianSignUpManager::ResetGuardianAccount);

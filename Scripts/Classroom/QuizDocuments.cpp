@@ -1,32 +1,16 @@
 #include "Classroom/QuizDocuments.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "Core/Log.h"
-#include "Core/Text.h"
 
 namespace salita::QuizDocuments {
 namespace {
 
-std::optional<double> ParseNumber(std::string_view text) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
-
-/// From a number or a numeric text. Ties go to the even number.
-std::optional<int> ToWholeNumber(const Value& value) {
-    const auto text = value.AsText();
-    const auto number = text ? ParseNumber(Trim(*text)) : value.AsNumber();
-    return number ? Value(std::nearbyint(*number)).AsInt() : std::nullopt;
-}
-
 /// Says which field has the wrong type, if one has.
 const char* FindFlaw(const Document& quiz) {
     if (!quiz["isActive"].IsNull() && !quiz["isActive"].AsFlag()) return "its isActive is neither true nor false";
-    if (!ToWholeNumber(quiz["quizNumber"])) return "its quizNumber is missing or not a number";
+    if (!quiz["quizNumber"].ToInt()) return "its quizNumber is missing or not a number";
     if (!quiz["quizTitle"].IsNull() && !quiz["quizTitle"].AsText()) return "its quizTitle is not text";
     return nullptr;
 }
@@ -46,7 +30,7 @@ std::map<int, QuizListing> ReadListings(const QuizKind& kind, const std::vector<
             Log::Warning("Skipped the quiz {}: {}.", quiz.path, flaw);
             continue;
         }
-        const int number = ToWholeNumber(quiz["quizNumber"]).value_or(0);
+        const int number = quiz["quizNumber"].ToInt().value_or(0);
         if (number >= 1 && number <= kind.highestNumber)
             listings[number] = {quiz.Id(), quiz.Text("quizTitle", kind.untitled)};
     }
@@ -56,7 +40,7 @@ std::map<int, QuizListing> ReadListings(const QuizKind& kind, const std::vector<
 std::set<int> ReadTakenNumbers(const std::vector<Document>& results) {
     std::set<int> numbers;
     for (const Document& result : results) {
-        if (const auto number = ToWholeNumber(result["quizNumber"])) numbers.insert(*number);
+        if (const auto number = result["quizNumber"].ToInt()) numbers.insert(*number);
     }
     return numbers;
 }
@@ -67,7 +51,7 @@ std::vector<QuizQuestionData> ReadQuestions(const std::vector<Document>& documen
     for (const Document& document : documents) {
         questions.push_back({
             .questionId = document.Id(),
-            .questionNumber = ToWholeNumber(document["questionNumber"]).value_or(0),
+            .questionNumber = document["questionNumber"].ToInt().value_or(0),
             .questionText = document["questionText"].ToText(),
             .choiceA = ReadChoice(document, "A"),
             .choiceB = ReadChoice(document, "B"),

@@ -156,15 +156,13 @@ void QuizTakingManager::SaveQuizResultToCloud() {
     if (attempt->studentId.empty()) return Log::Warning("Cannot save quiz result. SelectedStudentCloudId is missing.");
     if (attempt->quizId.empty()) return Log::Warning("Cannot save quiz result. currentQuizId is missing.");
 
-    CloudClient::Current().Merge(attempt->ResultPath(), attempt->Result(), NoOwner,
-                                 [this, asker = Ref<QuizAttempt>(*attempt)](const CloudStatus& status) {
-                                     if (asker && quizResultText)
-                                         quizResultText->text +=
-                                             status.Ok() ? "\nResult saved." : "\nResult save failed.";
-                                     if (!status.Ok())
-                                         return Log::Error("Saving the quiz result failed: {}", status.message);
-                                     Log::Info("Quiz result saved to the school.");
-                                 });
+    // The outcome is logged even when the student has moved on, but shown only with its own score.
+    const auto onSaved = [asker = Ref<QuizAttempt>(*attempt), label = quizResultText](const CloudStatus& status) {
+        if (asker && label) label->text += status.Ok() ? "\nResult saved." : "\nResult save failed.";
+        if (!status.Ok()) return Log::Error("Saving the quiz result failed: {}", status.message);
+        Log::Info("Quiz result saved to the school.");
+    };
+    CloudClient::Current().Merge(attempt->ResultPath(), attempt->Result(), NoOwner, onSaved);
 }
 
 void QuizTakingManager::BackToQuizList() {

@@ -34,28 +34,28 @@ bool HasActiveStudent() {
 }
 
 bool HasUnlockedCard(std::string_view cardId) {
-    const auto key = TryGetProgressKey(cardId);
-    return key && Preferences::Current().GetInt(*key) == 1;
+    const auto progressKey = TryGetProgressKey(cardId);
+    return progressKey && Preferences::Current().GetInt(*progressKey) == 1;
 }
 
 bool UnlockCard(std::string_view cardId) {
-    const auto key = TryGetProgressKey(cardId);
-    if (!key) {
+    const auto progressKey = TryGetProgressKey(cardId);
+    if (!progressKey) {
         Log::Warning("Lore Card could not be unlocked because there is no active student.");
         return false;
     }
-    Preferences::Current().SetInt(*key, 1);
+    Preferences::Current().SetInt(*progressKey, 1);
     if (!Preferences::Current().Save()) return false;
-    Log::Info("Lore Card unlocked for student: {}", *key);
+    Log::Info("Lore Card unlocked for student: {}", *progressKey);
     return true;
 }
 
 bool LockCardForTesting(std::string_view cardId) {
-    const auto key = TryGetProgressKey(cardId);
-    if (!key) return false;
-    Preferences::Current().DeleteKey(*key);
+    const auto progressKey = TryGetProgressKey(cardId);
+    if (!progressKey) return false;
+    Preferences::Current().DeleteKey(*progressKey);
     Preferences::Current().Save();
-    Log::Info("Lore Card locked for testing: {}", *key);
+    Log::Info("Lore Card locked for testing: {}", *progressKey);
     return true;
 }
 

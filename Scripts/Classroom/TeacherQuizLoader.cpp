@@ -7,7 +7,6 @@
 #include "StudentSystem/PreferenceKeys.h"
 #include "StudentSystem/StudentAccountDatabase.h"
 #include "Ui/Button.h"
-#include "Ui/Label.h"
 
 namespace salita {
 namespace {
@@ -125,11 +124,6 @@ void TeacherQuizLoader::ReadResults(Shelf& shelf, std::function<void()> then) {
 void TeacherQuizLoader::GiveUp(const std::string& message) {
     ShowMessage(message);
     SetupDefaultButtons();
-}
-
-void TeacherQuizLoader::ShowMessage(const std::string& message) const {
-    SetText(messageText, message);
-    Log::Info("{}", message);
 }
 
 void TeacherQuizLoader::SetupDefaultButtons() {

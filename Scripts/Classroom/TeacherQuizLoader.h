@@ -2,15 +2,15 @@
 
 #include "Classroom/QuizButtonLook.h"
 #include "Classroom/QuizDocuments.h"
+#include "StudentSystem/MessageScreen.h"
 
 namespace salita {
 
 class Button;
-class Label;
 class QuizTakingManager;
 
 /// Reads the quizzes of the selected student's classroom and the student's results, and sets a button for each number.
-class TeacherQuizLoader : public Component {
+class TeacherQuizLoader : public MessageScreen {
 public:
     Ref<QuizTakingManager> quizTakingManager;
 
@@ -19,7 +19,6 @@ public:
     std::vector<Ref<Label>> quizButtonLabels;
     std::vector<Ref<Button>> chapterQuizButtons;
     std::vector<Ref<Label>> chapterQuizButtonLabels;
-    Ref<Label> messageText;
 
     /// Reads everything anew, as soon as the school is ready. A load that is under way is given up.
     void LoadTeacherQuizzes();
@@ -54,7 +53,6 @@ private:
     void ReadResults(Shelf& shelf, std::function<void()> then);
     void GiveUp(const std::string& message);
 
-    void ShowMessage(const std::string& message) const;
     void SetupDefaultButtons();
     void RenderQuizButtons(const Shelf& shelf);
     void OnQuizButtonClicked(const QuizKind& kind, const std::string& classroomId, int number, const QuizListing& quiz);

@@ -77,7 +77,7 @@ void GuardianLoginManager::LoadParentProfile(const CloudUser& user) {
 }
 
 void GuardianLoginManager::Refuse(const std::string& message) {
-    GuardianSession::SignOut();
+    GuardianSession::SafeSignOut();
     EndSignIn(message);
     FocusEmailField();
 }

@@ -20,7 +20,7 @@ void Remember(std::string_view uid, std::string_view name, std::string_view emai
     preferences.Save();
 }
 
-void SignOut() {
+void SafeSignOut() {
     CloudClient::Current().SignOut();
     Preferences& preferences = Preferences::Current();
     for (const auto key : {CurrentGuardianUid, CurrentGuardianName, CurrentGuardianEmail, IsGuardianLoggedIn}) {

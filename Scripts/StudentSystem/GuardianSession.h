@@ -9,6 +9,6 @@ namespace salita::GuardianSession {
 void Remember(std::string_view uid, std::string_view name, std::string_view email);
 
 /// Signs out of the school and forgets the guardian. Their students stay on the device.
-void SignOut();
+void SafeSignOut();
 
 }  // namespace salita::GuardianSession

@@ -11,7 +11,8 @@ void GuardianSignUpManager::SignUp() {
     ShowMessage("Create your parent account on the website, then return here to log in.");
     const std::string schoolsOwn = CloudClient::Current().SignUpAddress();
     const std::string& address = schoolsOwn.empty() ? parentPortalUrl : schoolsOwn;
-    if (!Browser::Current().Open(address)) ShowMessage("No browser opened. Please visit " + address);
+    SetText(addressText, "If no page opens, visit " + address);
+    Browser::Current().Open(address);
 }
 
 void GuardianSignUpManager::GoToLogin() {
@@ -19,7 +20,7 @@ void GuardianSignUpManager::GoToLogin() {
 }
 
 void GuardianSignUpManager::ResetGuardianAccount() {
-    GuardianSession::SignOut();
+    GuardianSession::SafeSignOut();
     ShowMessage("The sign-in on this device was cleared. Your parent account still exists at the school.");
 }
 

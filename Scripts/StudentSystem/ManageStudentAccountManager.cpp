@@ -1,7 +1,6 @@
 #include "StudentSystem/ManageStudentAccountManager.h"
 
 #include "Cloud/CloudClient.h"
-#include "Core/Text.h"
 #include "Engine/Scene.h"
 #include "Storage/Preferences.h"
 #include "StudentSystem/PreferenceKeys.h"
@@ -19,11 +18,7 @@ std::string GetString(const Document& data, std::string_view key) {
 }
 
 int GetInt(const Document& data, std::string_view key) {
-    const Value& value = data[key];
-    if (const auto* number = value.If<double>()) return Value(std::nearbyint(*number)).AsInt().value_or(0);
-    if (const auto* text = value.If<std::string>()) return ParseInt(*text).value_or(0);
-    if (const auto* flag = value.If<bool>()) return *flag ? 1 : 0;
-    return value.AsInt().value_or(0);
+    return data[key].ToInt().value_or(data.Flag(key) ? 1 : 0);
 }
 
 StudentProfile ConvertCloudStudentToLocalProfile(const Document& doc) {

@@ -12,25 +12,31 @@ constexpr std::array KnownSubcollections{"progress", "levelQuizResults", "chapte
 
 /// One student's removal. Each step starts when the one before has succeeded, and works on a copy of this.
 struct Deletion {
+    using Step = std::function<void()>;
+
     std::string studentId;
     std::string classroomId;
     Done report;
 
     void DeleteKnownSubcollections(std::size_t index = 0) const {
         if (index == KnownSubcollections.size()) return DeleteRecord();
-        const std::string name = KnownSubcollections[index];
-        const auto onRead = [*this, index, name](const CloudResult<std::vector<Document>>& documents) {
-            if (!Check(documents, "Failed to load subcollection: " + name)) return;
-            DeleteDocuments(documents.value, [*this, index] { DeleteKnownSubcollections(index + 1); });
+        DeleteSubcollection(KnownSubcollections[index], [*this, index] { DeleteKnownSubcollections(index + 1); });
+    }
+
+    void DeleteSubcollection(const std::string& name, const Step& onSuccess) const {
+        const auto onRead = [*this, name, onSuccess](const CloudResult<std::vector<Document>>& docs) {
+            if (!Check(docs, "Failed to load subcollection: " + name)) return;
+            DeleteSubcollectionDocsRecursive(docs.value, 0, onSuccess);
         };
         CloudClient::Current().Find(Query(CloudPath({"students", studentId, name})), NoOwner, onRead);
     }
 
-    void DeleteDocuments(const std::vector<Document>& documents, std::function<void()> onSuccess) const {
-        if (documents.empty()) return onSuccess();
-        const std::vector<Document> rest(documents.begin() + 1, documents.end());
-        CloudClient::Current().Delete(documents.front().path, NoOwner, [*this, rest, onSuccess](const auto& status) {
-            if (Check(status, "Failed to delete subcollection document.")) DeleteDocuments(rest, onSuccess);
+    void DeleteSubcollectionDocsRecursive(const std::vector<Document>& docs, std::size_t index,
+                                          const Step& onSuccess) const {
+        if (index == docs.size()) return onSuccess();
+        CloudClient::Current().Delete(docs[index].path, NoOwner, [*this, docs, index, onSuccess](const auto& status) {
+            if (!Check(status, "Failed to delete subcollection document.")) return;
+            DeleteSubcollectionDocsRecursive(docs, index + 1, onSuccess);
         });
     }
 

@@ -39,10 +39,7 @@ void Playtest::Start() {
     Engine& engine = game->engine;
     engine.screen.pixels = pixels;
     engine.mixer.played.Add(listener, [this](const Sound& sound) { sounds.push_back(sound.Name()); });
-    engine.browser.opener = [this](const std::string& address) {
-        addresses.push_back(address);
-        return true;
-    };
+    engine.browser.opener = [this](const std::string& address) { addresses.push_back(address); };
 }
 
 void Playtest::Restart() {

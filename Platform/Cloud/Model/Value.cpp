@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <limits>
+
+#include "Core/Text.h"
 
 namespace salita {
 namespace {
@@ -12,6 +15,12 @@ namespace {
 template <class T>
 std::optional<T> CopyOf(const T* content) {
     return content ? std::optional(*content) : std::nullopt;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace
@@ -50,6 +59,12 @@ std::string Value::ToText() const {
     if (const auto* integer = If<std::int64_t>()) return fmt::format("{}", *integer);
     if (const auto* number = If<double>()) return fmt::format("{}", *number);
     return AsText().value_or("");
+}
+
+std::optional<int> Value::ToInt() const {
+    const auto* text = If<std::string>();
+    const auto number = text ? ParseNumber(Trim(*text)) : AsNumber();
+    return number ? Value(std::nearbyint(*number)).AsInt() : std::nullopt;
 }
 
 bool Value::operator==(const Value& other) const {

@@ -84,6 +84,9 @@ public:
     /// A text as it is, a number in digits, a flag as "True" or "False"; "" for anything else.
     std::string ToText() const;
 
+    /// A number or a numeric text, rounded with ties to even; empty for anything else and for what does not fit.
+    std::optional<int> ToInt() const;
+
     const Variant& Data() const { return data; }
     bool operator==(const Value& other) const;
 

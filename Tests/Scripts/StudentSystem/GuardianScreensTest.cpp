@@ -1,4 +1,6 @@
+#include "Cloud/HttpTransport.h"
 #include "ScreenFixture.h"
+#include "Storage/DataFolder.h"
 #include "Ui/TextInput.h"
 
 namespace salita {
@@ -35,6 +37,18 @@ TEST_F(GuardianScreens, EnterAsksForWhatIsMissingAndSpacesAreDropped) {
     EXPECT_TRUE(game.Shows("•••••••••••"));
     game.PressKey(Key::Enter);
     game.WaitForScene("ManageStudentAccountScene");
+}
+
+TEST_F(GuardianScreens, ASlowStartUpCheckLeavesTheCaretInThePassword) {
+    game.School().Inject(Fault::Hold);
+    game.Open("GuardianLoginScene");
+    game.Fill("Email", DemoEmail);
+    game.Fill("Password", DemoPassword.substr(0, 3));
+    game.School().Release();
+    game.Run(0.5f);
+    game.TypeText(DemoPassword.substr(3));
+    game.PressKey(Key::Enter);
+    game.WaitForText("Login successful!");
 }
 
 TEST_F(GuardianScreens, OnlyAParentIsAdmittedAndARefusalForgetsTheGuardianBefore) {
@@ -98,7 +112,8 @@ TEST_F(GuardianScreens, TheSignUpScreenOpensTheSchoolsPageAndClearsTheSignIn) {
     game.Tap("Guardian");
     game.Tap("Create an account");
     game.Tap("Open the sign-up page");
-    EXPECT_THAT(game.OpenedAddresses(), ElementsAre(EndsWith("/website/parent.html")));
+    ASSERT_THAT(game.OpenedAddresses(), ElementsAre(EndsWith("/website/parent.html")));
+    EXPECT_TRUE(game.Shows(game.OpenedAddresses().front())) << "a guardian whose browser stays shut needs the address";
     game.Screenshot("front/sign-up");
 
     game.Tap("Clear saved sign-in");
@@ -106,6 +121,21 @@ TEST_F(GuardianScreens, TheSignUpScreenOpensTheSchoolsPageAndClearsTheSignIn) {
     EXPECT_EQ(StudentAccountDatabase::GetActiveStudentId(), "student-maya");
     game.Tap("Back");
     game.WaitForScene("GuardianLoginScene");
+}
+
+TEST_F(GuardianScreens, AnAccountMadeAtTheSignUpAddressLogsInAndAddsAStudent) {
+    game.Open("GuardianSignUpScene");
+    game.Tap("Open the sign-up page");
+    const std::string& page = game.OpenedAddresses().at(0);
+    const auto website = ConnectToSchool(page.substr(0, page.find("/website")));
+    const SignUpRequest dina{.fullName = "Dina Peña", .email = "dina@example.org", .password = "mangga at bagoong"};
+    ASSERT_TRUE(website->Exchange({.body = dina}, {}).status.Ok());
+
+    game.Tap("Back");
+    SignIn(game, dina.email, dina.password);
+    CreateStudent(game, "Lito");
+    OpenStudent(game, "Lito");
+    EXPECT_EQ(AtSchool("students/" + StudentAccountDatabase::GetActiveStudentId()).Text("guardianName"), "Dina Peña");
 }
 
 TEST_F(GuardianScreens, ASecondGuardianSeesNoneOfTheFirstOnesStudents) {
@@ -150,6 +180,19 @@ TEST_F(GuardianScreens, ThePickerReadsWhateverOthersWroteAndScrollsToItsEighthSt
     EXPECT_EQ(StudentAccountDatabase::GetActiveStudentId(), "y");
     game.Tap("Profile");
     EXPECT_TRUE(game.Shows("Teacher: N/A\nSection: N/A"));
+}
+
+TEST_F(GuardianScreens, ThePickerOpensNoStudentWhomTheDeviceCannotStore) {
+    game.log.Allow("student_student-maya.json");
+    OpenPicker();
+    DataFolder::Current().injectFault = [](std::string_view name, auto) { return name.starts_with("guardian_"); };
+    game.Tap("Maya Cruz");
+    game.WaitForText("Student data could not be saved on this device.");
+    EXPECT_EQ(StudentAccountDatabase::GetActiveStudentId(), "");
+    EXPECT_FALSE(Preferences::Current().HasKey(PreferenceKey::SelectedStudentCloudId));
+
+    DataFolder::Current().injectFault = nullptr;
+    OpenStudent(game, "Maya Cruz");
 }
 
 TEST_F(GuardianScreens, ThePickerRecoversFromASilentSchoolAndMayBeLeftWhileItLoads) {
