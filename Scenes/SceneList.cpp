@@ -1,6 +1,7 @@
 #include "SceneList.h"
 
 #include "Level1/Level1.h"
+#include "Level2/Level2.h"
 #include "Level3/Level3.h"
 #include "Screens/ChapterCompleteScene.h"
 #include "Screens/FrontScreens.h"
@@ -31,6 +32,10 @@ std::vector<SceneEntry> AllScenes() {
         {"Level1.3_Manananggal", BuildPlaza},
 
         // Level 2
+        {"Level2", BuildLolosVillage},
+        {"Level2.1_FelyBackyard", BuildFelyBackyard},
+        {"Level2.2_BaldForest", BuildBaldForest},
+        {"Level2.3_NunoMound", BuildNunoMound},
 
         // Level 3
         {"Level3", BuildGrove},

@@ -1,0 +1,203 @@
+#include "Effects/HopEffect.h"
+#include "Effects/PulseEffect.h"
+#include "Gameplay/Exits/LevelEnds.h"
+#include "Gameplay/Level2/BreakableRock.h"
+#include "Gameplay/Level2/Firefly.h"
+#include "Gameplay/Level2/JarFireflyContainer.h"
+#include "Gameplay/Level2/Level2FireflyCompletionManager.h"
+#include "Gameplay/Level2/Level2ToolSpawner.h"
+#include "Gameplay/Level2/NunoJarInteraction.h"
+#include "Gameplay/Level2/SiblingReveal.h"
+#include "Kits/Terrain.h"
+#include "Kits/Tools.h"
+#include "Kits/TownDialogue.h"
+#include "Level2/Level2.h"
+#include "Level2/Pieces.h"
+#include "Shell/TownDialogueManager.h"
+#include "Shell/TownDialogueTrigger.h"
+#include "Templates/Level2Tools.h"
+#include "Ui/Canvas.h"
+
+namespace salita {
+namespace {
+
+constexpr float Width = 64, NunoX = 13, CaveLeft = 24, CaveRight = 38, CaveRoof = 3;
+
+constexpr WantedTool Axe{"Axe(Clone)", "palakol", "May mga batong nakaharang sa kuweba.\nAno ang pambasag?"};
+constexpr WantedTool Jar{"Jar(Clone)", "garapon", "Saan mo ilalagay ang mga alitaptap?\nIsulat ito sa kuwaderno."};
+
+std::vector<TownDialogueLine> NunosRequest() {
+    using enum TownSpeaker;
+    return {
+        {Dude, "Tabi-tabi po, Nuno. Malinis na po ang bakuran, at may mga bagong puno na po sa gubat."},
+        {Nuno, "Nakita ko, bata. Salamat. Pero madilim pa rin ang punso ko. Umalis kasi ang mga alitaptap."},
+        {Nuno, "Nasa kabila sila ng kuweba, at may mga batong nakaharang. Dalhan mo ako ng lima sa isang garapon."},
+        {Dude, "Opo! Iingatan ko po sila."},
+    };
+}
+
+std::vector<TownDialogueLine> NunosThanks() {
+    using enum TownSpeaker;
+    return {
+        {Dude, "Narito na po ang limang alitaptap, Nuno."},
+        {Nuno, "Kay ganda! Pakakawalan ko sila rito. Maliwanag na muli ang aking tahanan."},
+        {Nuno, "Mabuti ang puso mo, Dude. Patawad at itinago ko ang kapatid mo. Ligtas siya at busog sa bayabas!"},
+        {Dude, "Salamat po! Pangako, aalagaan po namin ang kalikasan."},
+        {Nuno, "Tandaan: ang nag-aalaga sa lupa ay inaalagaan din nito. Bunso, halika na! Narito na ang kuya mo."},
+    };
+}
+
+/// A light that circles `centre`.
+Object& AddHovering(Level& level, std::string name, Vec2 centre, float speed) {
+    Object& firefly = level.scene.Add(std::move(name), centre);
+    AddPicture(firefly, "Items/firefly-dot", {.depth = Depth::Effects, .scale = 5}).color.a = 0.3f;
+    AddPicture(firefly, "Items/firefly", {.depth = Depth::Effects, .scale = 1.2f});
+    firefly.Add<PulseEffect>();
+
+    auto& loop = firefly.Add<FireflyLoopMovement>();
+    loop.horizontalRadius = 1.2f;
+    loop.verticalRadius = 0.5f;
+    loop.movementSpeed = speed;
+    return firefly;
+}
+
+void AddClearing(Level& level) {
+    AddScenery(level, "night-tree", {0.6f, 0});
+    AddScenery(level, "bamboo-clump", {6.4f, 0}, {0.9f}).Get<SpriteRenderer>()->color = Theme::Twilight;
+    AddScenery(level, "balete-small", {17.2f, 0}, {1.1f});
+    AddScenery(level, "nuno-mound", {NunoX + 2.2f, 0}, {1.25f});
+    AddPerson(level, "Nuno", "nuno", {NunoX, 0});
+    Scatter(level, "mushrooms", {4.6f, 8.4f, 18.2f});
+    Scatter(level, "fern", {1.8f, 7.2f, 19});
+    AddSign(level, {21.6f, 0}, "Pambasag ng bato:\nP _ L _ K _ L", "Things/axe");
+}
+
+void AddCave(Level& level) {
+    const Rect hollow{{CaveLeft + 0.3f, -0.2f}, {CaveRight - 0.3f, CaveRoof + 0.2f}};
+    AddTiled(level.scene.Add("Cave wall"), "Terrain/rock-fill", hollow, Depth::Scenery).color = Theme::Twilight;
+    AddGround(level, {{CaveLeft, CaveRoof}, {CaveRight, level.plan.height}}, "rock");
+    for (const float x : {CaveLeft + 1, 30.0f, CaveRight - 1.2f})
+        AddScenery(level, "vines", {x, 8.4f}, {1.3f, x > 30, Depth::Props, Pivot::Top});
+    for (const float x : {28.6f, 33.4f})
+        AddScenery(level, "stalactite", {x, CaveRoof}, {.scale = 0.6f, .pivot = Pivot::Top});
+    Scatter(level, "crystal-1", {28.2f, 37});
+    Scatter(level, "crystal-2", {24.9f, 33});
+
+    for (const float x : {26.4f, 30.8f, 35.2f})
+        KeepToolsOut(AddBoulder(level, {x, 0}), {{x, -1}, {Width, level.plan.height}});
+}
+
+void AddGlade(Level& level) {
+    AddSign(level, {40.6f, 0}, "Lalagyan nila:\nG _ R _ P _ N", "Things/jar");
+    Scatter(level, "night-tree", {45.4f, 62.6f});
+    AddScenery(level, "fallen-log", {48.6f, 0});
+    AddPlatform(level, 47.3f, 49.9f, 0.77f);
+    AddSign(level, {52.4f, 0}, "Ang taas ng iba!\nUmakyat o lumipad.", "Things/wings");
+    AddScenery(level, "balete", {57.4f, 0}, {0.9f});
+    Scatter(level, "mushrooms", {43.2f, 50.4f, 60.6f});
+    Scatter(level, "fern", {38.6f, 46.6f, 54.6f, 63});
+
+    // Three can be caught on foot, so the jar needs another word.
+    constexpr Vec2 Centres[] = {{44.4f, 1.4f}, {48.6f, 3.3f}, {57.4f, 1.6f}, {45.6f, 5.4f},
+                                {52.6f, 5.8f}, {57, 5.2f},    {61, 6}};
+    for (int count = 0; const Vec2 centre : Centres) {
+        Object& firefly = AddHovering(level, "Firefly", centre, ++count % 2 == 0 ? 1.1f : -0.9f);
+        AddTrigger(firefly, Rect::Around({}, {1, 1})).isRound = true;
+        firefly.Add<FireflyCollectible>();
+    }
+}
+
+/// It stays switched on, since the jar finds it by name, and so is only see-through until Nuno has asked.
+CanvasGroup& AddFireflyCounter(Level& level) {
+    Object& counter = level.dude.object.AddChild("Firefly counter", {0, 1.35f});
+    counter.Add<WorldCanvas>().sortingLayer = Depth::Things;
+    Object& pill = AddBox(counter, "Pill", {.size = {214, 46}}, Theme::Pill);
+    AddLabel(pill, "FireflyCountText", "Alitaptap: 0 / 5", Whole, {Theme::Small});
+    auto& group = pill.Add<CanvasGroup>();
+    group.alpha = 0;
+    return group;
+}
+
+Level2FireflyCompletionManager& AddChallenge(Level& level, TownDialogueManager& box) {
+    auto& challenge = level.scene.Add("Firefly catching").Add<Level2FireflyCompletionManager>();
+    const Message full = AddMessage(
+        level.panels, "Jar full",
+        {"Icons/firefly", "Magaling! Lima na ang alitaptap sa garapon mo.\nMatutuwa si Nuno!", "Kunin", "Claim"});
+    full.button.onClick.Add(challenge, &Level2FireflyCompletionManager::OnClaimRewardButtonPressed);
+    challenge.successPanel = full.root;
+    challenge.coinIndicatorText = level.hud.coins;
+
+    // The guide is added later and so covers this, should he put the jar down on the way.
+    challenge.returnToNunoPromptText = AddBanner(level.hud.canvas, "Return prompt");
+    challenge.returnToNunoPromptPanel = challenge.returnToNunoPromptText->Owner();
+
+    Object& zone = AddZone(level, "Nuno's reach", {{NunoX - 1, 0}, {NunoX + 1, 4}});
+    AddMarker(zone, "arrow-marker", {0, -0.4f});
+    auto& nuno = zone.Add<NunoJarInteraction>();
+    nuno.completionManager = challenge;
+    nuno.dialogueManager = box;
+    nuno.dialogueLines = NunosThanks();
+    challenge.nunoJarInteractionObject = zone;
+    return challenge;
+}
+
+/// Bunso, and all that comes with her: the freed fireflies and the way home. Returns her.
+Object& AddReunion(Level& level, Object& returnPrompt, Object& dialoguePanel) {
+    constexpr Vec2 Foot{NunoX - 2.2f, 0};
+    Object& sibling = level.scene.Add("Sibling", Foot);
+    Object& bunso = AddPerson(level, "Bunso", "sibling", Foot, false);
+    bunso.Add<HopEffect>().height = 0.35f;
+
+    Object& home = AddZone(level, "Way home", {{0, 0}, {3.4f, level.plan.height}});
+    home.Add<Level2ChapterEndTrigger>();
+    Object& arrow = AddScenery(level, "exit-arrow", {3.2f, 0}, {.flip = true});
+    for (Object* part : {&bunso, &home, &arrow}) part->SetParent(&sibling);
+    for (const Vec2 centre : {Vec2{10, 3}, Vec2{12.4f, 4.2f}, Vec2{14.6f, 4.8f}, Vec2{16.8f, 3.6f}, Vec2{18.6f, 2.2f}})
+        AddHovering(level, "Freed firefly", centre, 0.8f).SetParent(&sibling);
+    sibling.SetActive(false);
+
+    auto& reveal = level.scene.Add("Reunion").Add<SiblingRevealAfterJarDialogue>();
+    reveal.returnToNunoPromptPanel = returnPrompt;
+    reveal.dialoguePanel = dialoguePanel;
+    reveal.siblingObject = sibling;
+    reveal.siblingSpawnPoint = level.scene.Add("Sibling's place", Foot);
+    return sibling;
+}
+
+std::string AdviseTheHunt(const Dude& dude) {
+    if (FindFirst<BreakableRock>()) {
+        const std::string advice = AdviceToGet(dude, Axe);
+        return advice.empty() ? "Lumapit sa bato at pindutin ang palakol nang tatlong beses." : advice;
+    }
+    if (std::string advice = AdviceToGet(dude, Jar); !advice.empty()) return advice;
+    if (Level2FireflyCompletionManager::GetJarContainer()->IsFull()) return "";
+    return dude.hands.IsRidingBird() ? "Takot sa ibon ang mga alitaptap. Bumaba muna."
+                                     : "Lapitan ang mga alitaptap para mahuli sila.";
+}
+
+}  // namespace
+
+void BuildNunoMound(Scene& scene) {
+    Level level = AddLevel(scene, {.number = 2, .width = Width, .backdrop = Backdrop::Mound, .start = {6, 0}});
+    AddToolWords(level).jarPrefab = FireflyJar();
+    AddClearing(level);
+    AddCave(level);
+    AddGround(level, 0, Width);
+    AddGlade(level);
+
+    // A rider is not stopped, so the zone reaches to wherever he gets off.
+    TownDialogueManager& box = AddTownDialogue(level.panels);
+    CanvasGroup& counter = AddFireflyCounter(level);
+    AddTalk(level, box, NunoX - 2, Width, NunosRequest()).onDialogueEnded.Add(counter, [&counter] {
+        counter.alpha = 1;
+    });
+
+    const Level2FireflyCompletionManager& challenge = AddChallenge(level, box);
+    Object& sibling = AddReunion(level, *challenge.returnToNunoPromptPanel, *box.dialoguePanel);
+    AddGuide(level, [dude = level.dude, &counter, &sibling]() -> std::string {
+        if (IsShown(&sibling)) return "Ligtas na si Bunso!\nUmuwi na kayo. Nasa kaliwa ang daan.";
+        return counter.alpha == 0 ? "Maglakad palapit kay Nuno at kausapin siya." : AdviseTheHunt(dude);
+    });
+}
+
+}  // namespace salita

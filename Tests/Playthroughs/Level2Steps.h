@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Gameplay/Level2/TrashItem.h"
+#include "Support/Playthrough.h"
+
+namespace salita {
+
+/// Taps through a conversation that is open. The second line is saved as a screenshot, if it is given a name.
+void HearOut(Player& game, const std::string& screenshot = {});
+
+/// Walks to a bin and presses its button.
+void PutInBin(Player& game, TrashCategory category);
+
+/// With the broom in hand and all nine pieces lying where they began, up to the open success panel.
+void SortTheTrash(Player& game);
+
+/// From the village, just opened, to the chapter's result.
+void PlayLevel2(Player& game);
+
+}  // namespace salita
