@@ -1,5 +1,6 @@
 #include "Gameplay/Puzzle/TouchDragSpawnedObject.h"
 #include "Gameplay/Puzzle/WordInput.h"
+#include "Kits/Tools.h"
 #include "Kits/WordPages.h"
 #include "Ui/Image.h"
 #include "Yard.h"
@@ -33,7 +34,10 @@ TEST(Phrases, NameAThingWithItsCountColourAndSize) {
 }
 
 TEST_F(Words, EveryWordThatTheHelpTeachesMakesWhatItsCardShows) {
-    Open([](Level& yard) { AddWordPages(yard.panels).SetActive(false); });
+    Open([](Level& yard) {
+        AddToolWords(yard);
+        AddWordPages(yard.panels).SetActive(false);
+    });
     auto labels = FindByName("Word pages", Search::Everything)->GetAllInChildren<Label>(Search::Everything);
     std::erase_if(labels, [](const Label* label) { return label->Owner().Parent()->name != "Word card"; });
     ASSERT_GT(labels.size(), 60);
@@ -52,10 +56,9 @@ TEST_F(Words, EveryWordThatTheHelpTeachesMakesWhatItsCardShows) {
         level->hud.wordInput.SubmitWord();
 
         const auto made = FindAll<TouchDragSpawnedObject>();
-        if (made.empty() && !*noun) continue;
         ASSERT_EQ(made.size(), shown.size());
-        EXPECT_EQ(made[0]->Get<SpriteRenderer>()->sprite.Name(), picture);
-        EXPECT_EQ(made[0]->Get<SpriteRenderer>()->color, shown[0]->color);
+        EXPECT_EQ(made[0]->GetInChildren<SpriteRenderer>()->sprite.Name(), picture);
+        EXPECT_EQ(made[0]->GetInChildren<SpriteRenderer>()->color, shown[0]->color);
         for (const auto* thing : made) thing->Owner().Destroy();
     }
 }
