@@ -2,8 +2,8 @@
 
 #include "Core/Log.h"
 #include "Core/Text.h"
+#include "Shell/IsPlayer.h"
 #include "Shell/LoadingVideoController.h"
-#include "Shell/PlayerTest.h"
 
 namespace salita {
 
@@ -15,7 +15,7 @@ void SceneExitTrigger::EnableTravel(bool value) {
 
 void SceneExitTrigger::OnTriggerEnter(Collider& other) {
     const bool isSpent = triggerOnlyOnce && hasTriggered;
-    if (canTravel && !isSpent && BelongsToPlayer(other)) StartLoadingTransition();
+    if (canTravel && !isSpent && IsPlayer(other)) StartLoadingTransition();
 }
 
 void SceneExitTrigger::StartLoadingTransition() {

@@ -1,7 +1,7 @@
 #include "Shell/TownDialogueTrigger.h"
 
 #include "Core/Log.h"
-#include "Shell/PlayerTest.h"
+#include "Shell/IsPlayer.h"
 #include "Shell/TownDialogueManager.h"
 
 namespace salita {
@@ -12,7 +12,7 @@ void TownDialogueTrigger::ResetTriggerForTesting() {
 }
 
 void TownDialogueTrigger::OnTriggerEnter(Collider& other) {
-    if (!BelongsToPlayer(other) || (triggerOnlyOnce && hasTriggered)) return;
+    if (!IsPlayer(other) || (triggerOnlyOnce && hasTriggered)) return;
     if (!dialogueManager) return Log::Warning("No TownDialogueManager assigned to {}", Name());
     if (dialogueLines.empty()) return Log::Warning("No dialogue lines assigned to {}", Name());
 

@@ -7,7 +7,7 @@
 #include "Gameplay/Player/PlayerPickup.h"
 #include "Physics/Collider.h"
 #include "Shell/AudioManager.h"
-#include "Shell/PlayerTest.h"
+#include "Shell/IsPlayer.h"
 #include "Storage/Preferences.h"
 #include "StudentSystem/PreferenceKeys.h"
 #include "StudentSystem/StudentAccountDatabase.h"
@@ -15,7 +15,7 @@
 namespace salita {
 
 void LevelEnd::OnTriggerEnter(Collider& other) {
-    if (!levelEnded && (BelongsToPlayer(other) || other.GetInParents<PlayerPickup>())) OnDudeEntered();
+    if (!levelEnded && (IsPlayer(other) || other.GetInParents<PlayerPickup>())) OnDudeEntered();
 }
 
 void LevelEnd::EndLevel() {
