@@ -12,10 +12,11 @@ void ShowWhile(Level& level, Object& target, Condition holds) {
     rule.holds = std::move(holds);
 }
 
-Label& AddHint(Level& level, std::string_view picture, std::string text, Condition holds) {
+Label& AddHint(Level& level, std::string_view picture, std::string text, Condition holds, HintRow row) {
     Label& hint = AddBanner(level.hud.canvas, "Hint");
     hint.text = std::move(text);
     hint.padding.x = 96;
+    if (row == HintRow::Second) hint.Owner().local.position.y -= 86;
     AddImage(hint.Owner(), picture, {Anchor::Left, {52, 0}, {72, 72}});
     ShowWhile(level, hint.Owner(),
               [wordBox = level.manager.promptPanel, holds = std::move(holds)] { return !IsShown(wordBox) && holds(); });

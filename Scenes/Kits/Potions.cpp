@@ -8,6 +8,7 @@
 #include "Gameplay/Level1/RiverZones.h"
 #include "Gameplay/Level1/Sirena.h"
 #include "Gameplay/Player/WaterZone.h"
+#include "Kits/Hints.h"
 #include "Kits/Props.h"
 #include "Kits/Terrain.h"
 #include "Shell/AudioManager.h"
@@ -56,7 +57,7 @@ void AddRecipePanel(Level& level, Sirena& sirena, const Recipe& recipe) {
 }
 
 void AddTally(Level& level) {
-    Object& panel = AddBox(level.hud.canvas, "Herbs carried", {Anchor::Top, {0, -60}, {560, 76}}, Theme::Pill);
+    Object& panel = AddBox(level.hud.canvas, "Herbs carried", {Anchor::Top, {80, -62}, {560, 76}}, Theme::Pill);
     AddLabel(panel, "Title", "Dala:", {Anchor::Left, {68, 0}, {100, 50}});
     auto& tally = level.scene.Add("Herb tally").Add<HerbTally>();
     tally.inventory = level.dude.inventory;
@@ -66,6 +67,18 @@ void AddTally(Level& level) {
         AddImage(panel, HerbPicture(kind), {Anchor::Left, {x, 0}, {48, 60}});
         tally.counts[kind] = AddLabel(panel, "Count", "", {Anchor::Left, {x + 44, 0}, {40, 56}}, {Theme::Heading});
     }
+}
+
+/// A cut cannot be undone, so the child is told at once rather than after the long walk to Sirena.
+void AddSurplusHint(Level& level, const Recipe& recipe) {
+    const auto hasTooMany = [recipe, &herbs = level.dude.inventory] {
+        for (std::size_t kind = 0; kind < recipe.size(); ++kind) {
+            if (herbs.CountOf(static_cast<PlantType>(kind)) > recipe[kind]) return true;
+        }
+        return false;
+    };
+    AddHint(level, "Icons/pause", "Naku, sobra sa resipe ang nagupit mo! Mag-pause at piliin ang Ulitin.", hasTooMany,
+            HintRow::Second);
 }
 
 Template PotionTemplate() {
@@ -117,6 +130,7 @@ Object& AddSirena(Level& level, Vec2 foot, const Recipe& recipe) {
                                          "Naku, mali ang timpla!\nSundin ang resipe: walang labis, walang kulang.");
     AddRecipePanel(level, sirena, recipe);
     AddTally(level);
+    AddSurplusHint(level, recipe);
     return her;
 }
 
@@ -129,7 +143,7 @@ void AddDeepWater(Level& level, const Rect& rect) {
     // Both end just under the steps, so that he can stand on one and jump.
     AddZone(level, "Swimming zone", {rect.min, {rect.max.x, stepTop - 0.08f}}).Add<WaterZone>();
     AddZone(level, "Deep water", {rect.min, {rect.max.x, stepTop - 0.05f}}).Add<WaterHazard>().gameOverPanel =
-        AddGameOverPanel(level, "Drowned", "Portraits/sirena",
+        AddGameOverPanel(level, "Drowned", "Scenery/warning-sign",
                          "Naku, nalunod si Dude!\nUminom muna ng tamang potion bago sumisid.");
 }
 

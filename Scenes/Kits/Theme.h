@@ -21,7 +21,6 @@ constexpr Color Night = Color::Hex(0x1d1830);
 constexpr Color Shade = Night.WithAlpha(0.55f);  // over what a panel blocks
 constexpr Color LightShade = Night.WithAlpha(0.15f);
 constexpr Color DeepShade = Night.WithAlpha(0.85f);
-constexpr Color Dusk = Color::Hex(0xc9b2d6);      // as a tint, it sets scenery back in the failing light
 constexpr Color Twilight = Color::Hex(0x5c5488);  // as a tint, it turns a painted day into evening
 
 constexpr Font Title{48};

@@ -11,7 +11,7 @@
 namespace salita {
 namespace {
 
-constexpr float Width = 66, Height = 10;
+constexpr float Width = 71, Height = 10;
 
 void AddScaffold(Level& level, float x) {
     AddScenery(level, "scaffold", {x, 0});
@@ -29,14 +29,16 @@ void AddRoadToThePlaza(Level& level) {
     AddSign(level, {19.4f, 0}, "Takot siya rito:\nB _ W _ N G", "Things/garlic");
     AddScenery(level, "street-lamp", {22.2f, 0});
     AddSign(level, {25, 0}, "Puwede rin: sibat, tirador, banal na tubig", "Things/spear");
-    Scatter(level, "grass-tuft", {7.6f, 12.6f, 17.2f, 27.2f, 49.6f, 54.4f});
+    Scatter(level, "grass-tuft", {7.6f, 12.6f, 17.2f, 27.2f, 50.4f, 57.2f, 64.4f});
 }
 
 void AddPlaza(Level& level) {
-    AddScenery(level, "chapel", {38.6f, 0}, {1.3f}).Get<SpriteRenderer>()->color = Theme::Dusk;
-    AddScenery(level, "street-lamp", {28.4f, 0}, {1.35f});
-    AddScenery(level, "street-lamp", {47.6f, 0}, {1.35f});
-    AddTiled(level.scene.Add("Banderitas"), "Scenery/banderitas", {{29, 5.6f}, {47, 6.57f}}, Depth::Scenery);
+    AddTiled(level.scene.Add("Banderitas"), "Scenery/banderitas", {{29, 3.85f}, {47, 4.82f}}, Depth::Scenery);
+    AddScenery(level, "street-lamp", {29, 0}, {1.35f});
+    AddScenery(level, "street-lamp", {47, 0}, {1.35f});
+    Scatter(level, "flowers", {36, 40.4f});
+    AddScenery(level, "well", {38.2f, 0}, {0.85f});
+    AddScenery(level, "bush", {49, 0});
     AddScaffold(level, 32.6f);
     AddScaffold(level, 44.2f);
 }
@@ -44,15 +46,17 @@ void AddPlaza(Level& level) {
 ManananggalBoss& AddFight(Level& level) {
     Encounter encounter = AddEncounter(level, {.checkpoint = {22.2f, 0}, .startsAt = 30, .card = &ManananggalCard()});
     ManananggalBoss& boss = AddManananggal(level, encounter, {37.4f, 2.9f}, {1.4f, 1.2f});
-    boss.hitsToDefeat = 12;
+    boss.hitsToDefeat = 20;
+    boss.hitFlashDuration = 0.35f;  // even a stick left touching her needs seven seconds
     boss.attackInterval = 2;
 
     const PlayerPickup& hands = level.dude.hands;
-    Label& hint = AddHint(level, "Icons/note", "Kailangan mo ng panlaban! I-type ang bawang, sibat o tirador.", [&] {
+    const auto needsWeapon = [&] {
         const bool isArmed = IsShown(hands.throwGarlicButton) || IsShown(hands.shootButton);
         return IsShown(boss.healthUI) && boss.CurrentHealth() == boss.hitsToDefeat && !isArmed;
-    });
-    hint.Owner().local.position.y -= 84;  // under her health bar
+    };
+    AddHint(level, "Icons/note", "Kailangan mo ng panlaban! I-type ang bawang, sibat o tirador.", needsWeapon,
+            HintRow::Second);
     return boss;
 }
 
@@ -65,11 +69,11 @@ void AddSpell(Level& level, float x) {
 }
 
 void AddTerminal(Level& level) {
-    AddScenery(level, "waiting-shed", {55.6f, 0});
+    AddScenery(level, "waiting-shed", {54.8f, 0});
     AddPerson(level, "Driver", "driver", {58.6f, 0});
-    AddScenery(level, "stone-house", {65, 0}, {.flip = true});
+    AddScenery(level, "stone-house", {67.6f, 0}, {.flip = true});
 
-    Object& tricycle = AddScenery(level, "tricycle", {61.4f, 0}, {.depth = Depth::Props});
+    Object& tricycle = AddScenery(level, "tricycle", {62.2f, 0}, {.depth = Depth::Props});
     tricycle.name = "Tricycle";
     AddTrigger(tricycle, {{-0.8f, 0}, {1.6f, 2.4f}});
     auto& exit = tricycle.Add<TricycleExit>();
@@ -84,8 +88,8 @@ void AddTownsfolksWords(Level& level, const ManananggalBoss& boss) {
     const auto isGone = std::not_fn(isAbroad);
     AddRemark(level, {9, 2}, "Mag-ingat, iho! May manananggal sa plasa.", isAbroad);
     AddRemark(level, {9, 2}, "Salamat, iho!\nLigtas na ang bayan.", isGone);
-    AddRemark(level, {57.6f, 3}, "Hindi tayo makaaalis habang narito siya!", isAbroad);
-    AddRemark(level, {57.6f, 3}, "Ang tapang mo!\nTara, sakay na!", isGone);
+    AddRemark(level, {58.6f, 2}, "Hindi tayo makaaalis habang narito siya!", isAbroad);
+    AddRemark(level, {58.6f, 2}, "Ang tapang mo!\nTara, sakay na!", isGone);
 
     Object& lowerHalf = level.scene.Add("Her lower half", {15, 0});
     AddPicture(lowerHalf, "Characters/manananggal-lower", {.pivot = Pivot::Foot});

@@ -5,6 +5,7 @@
 #include "Gameplay/Level1/Potion.h"
 #include "Gameplay/Level1/RiverZones.h"
 #include "Kits/Hints.h"
+#include "Kits/Page.h"
 #include "Kits/Potions.h"
 #include "Kits/Props.h"
 #include "Kits/Terrain.h"
@@ -45,10 +46,10 @@ void AddBeach(Level& level) {
     Scatter(level, "starfish", {11.2f, 25.8f, 49, 64.2f, 84.4f});
 }
 
-/// Each crag takes a typed thing to get over, and what grows on top grows nowhere else in plenty.
+/// Each crag takes a typed thing to get over, and the recipe needs something from the top of them.
 void AddCrags(Level& level) {
     AddSign(level, {35.4f, 0}, "May halaman sa itaas! Paano ka aakyat?", "Things/stairs");
-    AddGround(level, {{39, Bedrock}, {44.6f, LowCrag}}, "moss");
+    AddGround(level, {{39, Bedrock}, {44.6f, LowCrag}}, "limestone");
     AddVines(level, {40, 43.4f}, LowCrag - 0.2f);
     AddHerb(level, PurpleFern, {40.1f, LowCrag});
     AddHerb(level, Gumamela, {43.6f, LowCrag});
@@ -56,7 +57,7 @@ void AddCrags(Level& level) {
     AddScenery(level, "sea-rock", {45.4f, 0}, {0.8f});
     AddHerb(level, BlueSpike, {48, 0});
     AddSign(level, {51, 0}, "Mas mataas ito!\nKaya mo bang tumalbog?", "Things/trampoline");
-    AddGround(level, {{55, Bedrock}, {60.6f, HighCrag}}, "moss");
+    AddGround(level, {{55, Bedrock}, {60.6f, HighCrag}}, "limestone");
     AddVines(level, {55.9f, 57.6f, 59.7f}, HighCrag - 0.2f);
     AddHerb(level, Berries, {56.1f, HighCrag});
     AddScenery(level, "coconut-palm", {57.9f, HighCrag}, {0.7f, true});
@@ -70,9 +71,18 @@ void AddSirenasShore(Level& level) {
     AddSign(level, {72, 0}, "Hinto! Bilangin muna ang dala bago lumapit.", "Icons/recipe");
     AddSirena(level, {77, 0}, BreathPotion);
     AddSign(level, {82.6f, 0}, "Malalim! Uminom muna ng potion.", "Items/potion");
+}
 
+void AddSirenasWords(Level& level) {
     const auto isBrewed = [] { return FindFirst<Potion>() != nullptr; };
     const auto canDive = [] { return FindFirst<WaterHazard>() == nullptr; };
+    const auto hasYetToCut = [=, &herbs = level.dude.inventory] { return herbs.GetTotalPlants() == 0 && !isBrewed(); };
+    const auto hasScissors = [&hands = level.dude.hands] { return hands.IsHoldingToolType(HeldToolType::Gunting); };
+    AddHint(level, "Portraits/sirena", "Gupitin ang mga halamang nasa resipe. Igagawa kita ng potion!",
+            [=] { return hasYetToCut() && !hasScissors(); });
+    AddHint(level, "Icons/cut", "Lumapit sa halaman at pindutin ang gunting. Bilangin nang tama!",
+            [=] { return hasYetToCut() && hasScissors(); });
+
     const Vec2 overSirena{76.6f, 2.75f};
     AddRemark(level, overSirena, "Dala mo na ba ang mga halaman ko?", [=] { return !isBrewed(); });
     AddRemark(level, overSirena, "Heto na! Tumalon ka para inumin ito.", [=] { return isBrewed() && !canDive(); });
@@ -88,7 +98,7 @@ void AddFish(Level& level, std::string_view picture, Vec2 centre, float range) {
         fish.SetPosition(centre + Vec2{range * std::sin(phase), 0.15f * std::sin(5 * phase)});
         fish.Get<SpriteRenderer>()->flipX = std::cos(phase) < 0;
     };
-    fish.Add<Animator>().clips = {{.name = "Swim", .motion = swim}};
+    Animate(fish, swim);
 }
 
 void AddBubbles(Level& level, Vec2 source, float rise) {
@@ -99,7 +109,7 @@ void AddBubbles(Level& level, Vec2 source, float rise) {
             const float share = std::fmod(seconds / rise + delay, 1.0f);
             bubble.SetPosition(source + Vec2{0.15f * std::sin(12 * share), rise * share});
         };
-        bubble.Add<Animator>().clips = {{.name = "Rise", .motion = drift}};
+        Animate(bubble, drift);
     }
 }
 
@@ -107,8 +117,8 @@ void AddBubbles(Level& level, Vec2 source, float rise) {
 void AddSea(Level& level) {
     const float bed = Sea.min.y, reef = bed + 1.8f;
     AddDeepWater(level, Sea);
-    AddGround(level, {{100.4f, -5}, {102.4f, Cliff.min.y + 1}}, "moss");
-    AddGround(level, Cliff, "moss");
+    AddGround(level, {{100.4f, -5}, {102.4f, Cliff.min.y + 1}}, "limestone");
+    AddGround(level, Cliff, "limestone");
     AddGround(level, 94, 97.6f, reef);
     AddGround(level, Sea.min.x - 1, Sea.max.x + 1, bed);
     AddVines(level, {92, 101.8f}, 5.4f);
@@ -154,6 +164,7 @@ void BuildSirenaCove(Scene& scene) {
     AddBeach(level);
     AddCrags(level);
     AddSirenasShore(level);
+    AddSirenasWords(level);
     AddSea(level);
     AddFarShore(level);
     AddGround(level, 0, Sea.min.x);

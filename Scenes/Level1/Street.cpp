@@ -91,6 +91,17 @@ void AddPeggedLaundry(Level& level, std::string name, int number, Vec2 at) {
     MakeLaundry(level, piece.AddChild("Cloth"), number, 0.8f).touches = Layer::Player;
 }
 
+/// Bare until the laundry is delivered.
+void AddLindasLine(Level& level, Vec2 foot) {
+    Object& washing = AddScenery(level, "clothesline", foot, {0.7f}).AddChild("Washing");
+    for (int number = 1; number <= level.manager.requiredSinampay; ++number) {
+        const float x = 0.58f * static_cast<float>(number - 3), sag = 0.09f * x * x;
+        AddPicture(washing.AddChild("Piece", {x, 2.22f + sag}), fmt::format("Items/laundry-{}", number),
+                   {.depth = Depth::Scenery, .scale = 0.66f});
+    }
+    ShowWhile(level, washing, [&manager = level.manager] { return manager.IsPuzzleSolved(); });
+}
+
 void AddNeighbourhood(Level& level) {
     AddScenery(level, "coconut-palm", {1.4f, 0});
     AddHiddenCoin(level, {1.5f, 5.25f}, 1003);
@@ -99,10 +110,11 @@ void AddNeighbourhood(Level& level) {
     AddScenery(level, "banana-plant", {9.2f, 0});
     AddAlingLinda(level, {11.5f, 0});
     AddLaundryHints(level, {11.5f, 2});
-    AddScenery(level, "chicken", {14.2f, 0}, {.flip = true});
+    AddLindasLine(level, {15.7f, 0});
+    AddScenery(level, "chicken", {14.8f, 0}, {.flip = true});
     AddLaundry(level, "Laundry on the ground", 5, {16, 0.5f});
 
-    AddSign(level, {19.5f, 0}, "Sungkitin!\nGumamit ng panungkit.", "Things/panungkit");
+    AddSign(level, {19.7f, 0}, "Sungkitin!\nGumamit ng panungkit.", "Things/panungkit");
     AddScenery(level, "clothesline", {25, 0}, {1.35f});
     Scatter(level, "flowers", {23.8f, 26.4f});
     AddPeggedLaundry(level, "Laundry on the line", 1, {25, 4.33f});
@@ -122,7 +134,8 @@ void AddNeighbourhood(Level& level) {
     AddPlatform(level, 57.6f, 59.4f, 3.94f);
     AddLaundry(level, "Laundry in the tall tree", 4, {57.2f, 10.4f});
 
-    Scatter(level, "bush", {3.4f, 29, 40, 49.8f, 60.4f, 73});
+    AddScenery(level, "carabao", {61.2f, 0}, {0.9f, true});
+    Scatter(level, "bush", {3.4f, 29, 40, 49.8f, 73});
     Scatter(level, "grass-tuft", {0.5f, 8.2f, 13, 17.4f, 22, 28, 33.6f, 44.5f, 51, 55, 62, 64.6f, 72, 76.5f, 81});
 }
 

@@ -1,5 +1,7 @@
 #include "Playthroughs/Level1Steps.h"
 
+#include "Gameplay/Bosses/ManananggalProjectile.h"
+
 namespace salita {
 
 void FetchAndDeliverTheLaundry(Player& game) {
@@ -48,6 +50,7 @@ void FetchAndDeliverTheLaundry(Player& game) {
     game.Screenshot("level1/success");
     game.Tap("Continue");
     if (game.CanTap("Claim")) game.Tap("Claim");
+    game.Screenshot("level1/delivered");
 }
 
 void CrossTheRiver(Player& game) {
@@ -143,9 +146,9 @@ void PlayTheCove(Player& game) {
     game.SteerTo({99, -4.8f});
     game.SteerTo({99, -6.4f});
     game.SteerTo({105, -6.4f});
-    game.SteerTo({106, -1.5f});
-    game.SteerTo({108.4f, -0.45f});
+    const auto upward = game.Hold("Up");
     game.WalkTo(112);
+    game.Lift(upward);
     game.Screenshot("level1/far-shore");
     game.WalkTo("Exit");
 }
@@ -159,9 +162,9 @@ void PlayThePlaza(Player& game) {
     game.Screenshot("level1/intro");
     MeetTheManananggal(game);
     game.WalkTo(32);
-    game.Run(1.4f);
     game.Tap("Throw");
-    game.Run(0.15f);
+    game.WaitUntil("her attack", [] { return FindFirst<ManananggalProjectile>() != nullptr; });
+    game.Run(0.3f);
     game.Screenshot("level1/fight");
     BeatTheManananggal(game);
     game.Tap("Claim");

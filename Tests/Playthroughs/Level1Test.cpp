@@ -1,9 +1,70 @@
+#include "Gameplay/Bosses/ManananggalBoss.h"
+#include "Gameplay/Bosses/ManananggalProjectile.h"
+#include "Gameplay/Items/Throwables.h"
+#include "Gameplay/Player/PlayerHealth.h"
 #include "Playthroughs/Level1Steps.h"
 #include "StudentSystem/StudentAccountDatabase.h"
 #include "Support/ClassroomTest.h"
 
 namespace salita {
 namespace {
+
+constexpr char Cove[] = "Level1.2_SirenaCove", Plaza[] = "Level1.3_Manananggal";
+
+struct Word {
+    const char* typed;
+    const char* thing;
+};
+
+constexpr Word Bird{"ibon", "Bird(Clone)"}, Wings{"pakpak", "Wings(Clone)"}, Garlic{"bawang", "Garlic(Clone)"};
+
+void Take(Player& game, const Word& word) {
+    game.TypeAndTake(word.typed, word.thing);
+}
+
+/// Holds a button down, whatever is in the way.
+void Push(Player& game, std::string_view button, float seconds) {
+    const auto finger = game.Hold(button);
+    game.Run(seconds);
+    game.Lift(finger);
+}
+
+/// By way of the street, which starts the chapter's timer.
+void OpenThePlaza(Player& game) {
+    game.Open("Level1");
+    game.Open(Plaza);
+}
+
+int HerWounds() {
+    const auto& boss = *FindFirst<ManananggalBoss>();
+    return boss.hitsToDefeat - boss.CurrentHealth();
+}
+
+void ExpectAFreshCove(Player& game) {
+    game.Run(0.5f);
+    EXPECT_TRUE(game.Dude().IsActive());
+    EXPECT_LT(game.Feet().x, 5);
+    EXPECT_EQ(StudentAccountDatabase::GetActiveStudentCoins(), 0);
+}
+
+void RespawnAndWin(Player& game) {
+    game.Tap("Respawn");
+    game.Run(0.5f);
+    EXPECT_LT((game.Feet() - Vec2{game.Find("Checkpoint").Position().x, 0}).Length(), 0.1f);
+    EXPECT_EQ(game.Dude().Parent(), nullptr);
+    EXPECT_EQ(HerWounds(), 0);
+    game.Tap("Jump");
+    game.Run(1.2f);
+    EXPECT_NEAR(game.Feet().y, 0, 0.1) << "he falls again";
+    EXPECT_FALSE(game.CanTap("Drop") || game.CanTap("Throw")) << "nothing has come back to his hands";
+
+    Take(game, Garlic);
+    MeetTheManananggal(game);
+    BeatTheManananggal(game);
+    game.Tap("Claim");
+    game.WalkTo("Tricycle");
+    game.WaitForScene("ChapterCompleteScene");
+}
 
 void ExpectLevel1PaidOnce(Player& game) {
     const StudentProgressData saved = StudentAccountDatabase::LoadActiveStudent().value().progress;
@@ -28,6 +89,163 @@ TEST_F(Playthrough, Level1) {
         PlayLevel1(game);
         ExpectLevel1PaidOnce(game);
     }
+}
+
+TEST_F(Playthrough, FlyingCrossesTheRiverButDoesNotSkipTheLaundry) {
+    for (const Word& word : {Bird, Wings}) {
+        SCOPED_TRACE(word.typed);
+        game.Open("Level1");
+        game.Tap("Close tutorial");
+        game.WalkTo(62);
+        Take(game, word);
+        game.SteerTo({64, 3});
+        game.SteerTo({74, 3});
+        game.WaitForText("You crossed the river.");
+        game.Tap("Close river panel");
+        game.WaitForText("May naiwan ka pang sinampay.");
+        game.Screenshot(fmt::format("level1/shut-gate-{}", word.typed));
+
+        const auto finger = game.Hold("Right");
+        Push(game, "Up", 4);
+        Push(game, "Down", 4);
+        game.Tap("Drop");
+        game.Run(1);
+        game.Lift(finger);
+        EXPECT_LT(game.Feet().x, game.Find("Gate").Position().x);
+    }
+}
+
+TEST_F(Playthrough, TheRiverPutsDudeBackOnTheBank) {
+    game.Open("Level1");
+    game.Tap("Close tutorial");
+    game.WalkTo(62);
+    game.TapObject("Warning sign");
+    game.Screenshot("level1/warning");
+    game.Tap("Close warning");
+    Push(game, "Right", 1.3f);
+    game.Run(1);
+    EXPECT_NEAR(game.Feet().y, 0, 0.1);
+    EXPECT_LT(game.Feet().x, 66);
+}
+
+TEST_F(Playthrough, ARiderIsToldToGetOffAtTheStreetsEnd) {
+    game.Open("Level1");
+    FetchAndDeliverTheLaundry(game);
+    CrossTheRiver(game);
+    Take(game, Bird);
+    game.SteerTo({75, 1.4f});
+    game.SteerTo({82.5f, 1.4f});
+    game.WaitForText("Bumaba muna sa ibon");
+    for (int tap = 0; tap < 2 && game.CanTap("Drop"); ++tap) game.Tap("Drop");  // the pole in his hand goes first
+    game.WaitForScene("LoadingScene");
+    game.Run(0.8f);
+    game.Screenshot("level1/loading");
+    game.WaitForScene(Cove);
+}
+
+TEST_F(Playthrough, TheSeaDrownsDudeUntilHeHasDrunk) {
+    game.Open(Cove);
+    GatherTheHerbs(game);
+    game.WalkTo(88);
+    game.WaitForText("nalunod si Dude");
+    game.Screenshot("level1/drowned");
+    game.Tap("Try again");
+    ExpectAFreshCove(game);
+
+    GatherTheHerbs(game);
+    DrinkThePotion(game);
+    game.WaitForText("Ligtas ang potion!");
+}
+
+TEST_F(Playthrough, OneHerbTooManyMakesThePotionToxic) {
+    game.Open(Cove);
+    GatherTheHerbs(game);
+    game.WalkTo(62.6f);
+    game.Tap("Cut");
+    game.WaitForText("sobra sa resipe");
+    game.Screenshot("level1/too-many-herbs");
+    DrinkThePotion(game);
+    game.WaitForText("mali ang timpla");
+    game.Screenshot("level1/toxic");
+    game.Tap("Try again");
+    ExpectAFreshCove(game);
+}
+
+TEST_F(Playthrough, EachWeaponReachesTheManananggalFromTheGroundALedgeAndTheBird) {
+    constexpr Word Weapons[] = {
+        Garlic, {"banal na tubig", "Holy water(Clone)"}, {"sibat", "Spear(Clone)"}, {"tirador", "Tirador(Clone)"}};
+    const std::pair<const char*, std::function<void()>> stances[] = {
+        {"the ground", [] {}},
+        {"a ledge", [&] { game.JumpTo(32.6f); }},
+        {"the bird",
+         [&] {
+             Take(game, Bird), game.SteerTo({32, 3});
+         }},
+    };
+    for (const Word& weapon : Weapons) {
+        for (const auto& [stance, takeStance] : stances) {
+            OpenThePlaza(game);
+            Take(game, weapon);
+            MeetTheManananggal(game);
+            takeStance();
+            for (int shot = 0; shot < 20 && HerWounds() == 0; ++shot) {
+                game.Tap(game.CanTap("Shoot") ? "Shoot" : "Throw");
+                game.Run(0.4f);
+            }
+            EXPECT_GT(HerWounds(), 0) << weapon.typed << " from " << stance;
+        }
+    }
+}
+
+TEST_F(Playthrough, HerSpellKeepsDudeFromTheTricycle) {
+    OpenThePlaza(game);
+    MeetTheManananggal(game);
+    game.WaitForText("Kailangan mo ng panlaban!");
+    game.Screenshot("level1/unarmed");
+    Take(game, Wings);
+    const auto finger = game.Hold("Right");
+    game.Run(5);
+    game.Screenshot("level1/spell");
+    Push(game, "Up", 3);
+    game.Lift(finger);
+    EXPECT_LT(game.Feet().x, game.Find("Spell").Position().x);
+}
+
+TEST_F(Playthrough, DudeBeatenInTheAirComesBackAndWins) {
+    for (const Word& word : {Bird, Wings}) {
+        SCOPED_TRACE(word.typed);
+        OpenThePlaza(game);
+        Take(game, word);
+        MeetTheManananggal(game);
+        game.SteerTo({31, 4});
+        game.WaitUntil(
+            "his defeat", [&] { return game.CanTap("Respawn"); }, 40);
+        RespawnAndWin(game);
+    }
+}
+
+TEST_F(Playthrough, DudeBeatenWithGarlicInFlightComesBackAndWins) {
+    OpenThePlaza(game);
+    Take(game, Garlic);
+    MeetTheManananggal(game);
+    game.JumpTo(32.6f);
+    game.Tap("Throw");
+    game.Run(1);
+    ASSERT_GT(HerWounds(), 0);
+
+    game.WalkTo(27);
+    game.WaitUntil(
+        "his last point", [&] { return game.Dude().Get<PlayerHealth>()->GetCurrentHealth() == 1; }, 40);
+    game.WaitUntil("her last attack to come near", [&] {
+        const auto* bolt = FindFirst<ManananggalProjectile>();
+        return bolt && (bolt->Position() - game.Dude().Position()).Length() < 2;
+    });
+    game.Tap("Throw");
+    game.WaitUntil(
+        "his defeat", [&] { return game.CanTap("Respawn"); }, 1);
+    ASSERT_TRUE(FindFirst<GarlicItem>()->IsInFlight());
+    game.Screenshot("level1/defeat");
+    RespawnAndWin(game);
 }
 
 }  // namespace salita

@@ -228,6 +228,7 @@ Object& Playtest::Find(std::string_view name) {
 }
 
 void Playtest::SavePicture(const std::string& name) {
+    if (!savedPictures.insert(name).second) return;  // a replay keeps the pictures of the first play
     const auto file = AssetPath("").parent_path().parent_path() / "screens" / (name + ".png");
     SaveSnapshot(file, [this](Painter& painter) { game->engine.Draw(painter); });
 }

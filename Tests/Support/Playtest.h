@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Engine/Time.h"
 #include "Game.h"
 #include "Support/FaultyTransport.h"
@@ -105,6 +107,7 @@ private:
     Finger lastFinger = 0;
     std::vector<std::string> sounds;
     std::vector<std::string> addresses;
+    std::set<std::string> savedPictures;
 };
 
 }  // namespace salita
