@@ -78,9 +78,10 @@ void Playtest::Build(std::function<void(Scene&)> build, std::string sceneName) {
     Open(sceneName);
 }
 
-void Playtest::Frame() {
+void Playtest::Frame(float seconds) {
     if (game->cloud.HasPending()) game->cloud.WaitUntilIdle(std::chrono::seconds(120));
-    game->engine.Frame(FrameTime);
+    game->engine.Frame(seconds);
+    if (afterFrame) afterFrame();
 }
 
 void Playtest::Run(float seconds) {
@@ -234,6 +235,7 @@ void Playtest::SavePicture(const std::string& name) {
 }
 
 void Playtest::Screenshot(const std::string& name) {
+    if (!takesScreenshots) return;
     SavePicture(name);
     for (const Vec2 shape : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}}) {
         game->engine.screen.pixels = shape;

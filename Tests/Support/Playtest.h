@@ -25,6 +25,8 @@ public:
     static constexpr char StudentId[] = "student-maya";
 
     LogWatch log;
+    std::function<void()> afterFrame;
+    bool takesScreenshots = true;
 
     explicit Playtest(Vec2 screenPixels = Screen::LeastCanvas, unsigned seed = 1);
     ~Playtest();
@@ -46,7 +48,7 @@ public:
     void Build(std::function<void(Scene&)> build, std::string sceneName = "Test scene");
 
     // Time. The school answers within a frame, unless a request is held.
-    void Frame();
+    void Frame(float seconds = Time::PhysicsStep);
     void Run(float seconds);
     bool RunUntil(const std::function<bool()>& holds, float seconds);
     void WaitUntil(std::string_view what, const std::function<bool()>& holds, float seconds = 20);
@@ -89,11 +91,13 @@ public:
     /// SALITA_ALL_SCREENS set in the environment, it saves the picture in those other shapes too.
     void Screenshot(const std::string& name);
 
+    /// The picture alone.
+    void SavePicture(const std::string& name);
+
     [[noreturn]] void Fail(const std::string& what);
 
 private:
     void Start();
-    void SavePicture(const std::string& name);
     void Post(Input::PointerEvent::Phase phase, Finger finger, Vec2 point);
     std::optional<Vec2> PlaceOf(std::string_view name) const;
 
