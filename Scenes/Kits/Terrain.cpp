@@ -81,6 +81,7 @@ Object& AddZone(Level& level, std::string name, const Rect& rect) {
 void AddRespawnZone(Level& level, const Rect& rect, Vec2 bank) {
     AddZone(level, "Respawn zone", rect).Add<RiverRespawnZone>().respawnPoint =
         level.scene.Add("Bank", bank + Vec2{0, Dude::HalfHeight});
+    AddSolid(level.scene.Add("Depths"), rect, Layer::Depths).touches = Layer::Footing;
 }
 
 Object& AddBridgePoint(Level& level, Vec2 deck, std::string name) {

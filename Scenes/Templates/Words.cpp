@@ -40,7 +40,7 @@ void BuildBird(Object& thing) {
     hull.offset = {0, 0.2f};
     hull.cornerCut = 0.25f;
     hull.friction = 0;
-    hull.touches = Layer::Ground;
+    hull.touches = Layer::Ground | Layer::Depths;
 
     MakeInteractive(thing, Identity::Bird);
     thing.Add<BirdRideable>().mountPoint = thing.AddChild("Saddle", {-0.08f, 0.04f});

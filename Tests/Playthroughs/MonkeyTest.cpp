@@ -11,6 +11,7 @@
 #include "Classroom/ChapterRunManager.h"
 #include "Core/Text.h"
 #include "Playthroughs/Level1Steps.h"
+#include "Playthroughs/Level3Steps.h"
 #include "SceneList.h"
 #include "Support/Playthrough.h"
 #include "Support/Watchdog.h"
@@ -24,8 +25,14 @@ constexpr int MostFailures = 5;
 
 /// What a school that fails, or that refuses what was typed, leaves in the log.
 constexpr const char* TheSchoolsLines[] = {
-    "The school cannot be reached.", "The school did not answer in time.", "The cloud client",
-    "cloud client's dependencies",   "Signing in failed",                  "Could not check previous quiz result",
+    "The school cannot be reached.",
+    "The school did not answer in time.",
+    "The cloud client",
+    "cloud client's dependencies",
+    "Signing in failed",
+    "Could not check previous quiz result",
+    "failed to save to the cloud.",
+    "Failed to load the leaderboard.",
 };
 
 /// A level's playthrough leads the monkey to where it would seldom get alone.
@@ -34,9 +41,7 @@ struct Guide {
     void (*play)(Player&);
 };
 
-const Guide Guides[] = {
-    {"Level1", [](Player& game) { FetchAndDeliverTheLaundry(game); CrossTheRiver(game); }},
-};
+const Guide Guides[] = {{"Level1", PlayLevel1}, {"Level3", PlayLevel3}};
 
 unsigned Setting(const char* name, unsigned usual) {
     const char* value = std::getenv(name);

@@ -14,12 +14,12 @@ using Fault = FaultyTransport::Fault;
 
 constexpr const char* Counts[] = {"", "", "", "isang ", "dalawang ", "three "};
 constexpr const char* Sizes[] = {"", "", "malaking ", "small ", "PULA na huge "};
-constexpr const char* Things[] = {"panungkit", "stick",  "trampolin", "pakpak",  "ibon", "tulay",         "bawang",
-                                  "hagdan",    "tirador", "gunting",   "susi",    "sibat", "banal na tubig"};
+constexpr const char* Things[] = {"panungkit", "stick",   "trampolin", "pakpak", "ibon",  "tulay",         "bawang",
+                                  "hagdan",    "tirador", "gunting",   "susi",   "sibat", "banal na tubig"};
 constexpr const char* WaysPast[] = {"pakpak", "pakpak", "ibon", "hagdan", "trampolin", "tulay"};
-const std::string Garbage[] = {"",          "   ",      "Niño Peña", "n\u0303",  "\xff\xfe\xc3", "😀 ᜐᜎᜒᜆ",
-                               "{} {0} %s", "../../x",  "\"\\\n\t",  "-1",       "99999999999",  "İß\u202e",
-                               "a/b",       "x@y.z",    std::string(600, 'W')};
+const std::string Garbage[] = {"",          "   ",     "Niño Peña",          "n\u0303", "\xff\xfe\xc3", "😀 ᜐᜎᜒᜆ",
+                               "{} {0} %s", "../../x", "\"\\\n\t",           "-1",      "99999999999",  "İß\u202e",
+                               "a/b",       "x@y.z",   std::string(600, 'W')};
 
 /// These throw the level's progress away, so they are pressed seldom.
 constexpr std::string_view Setbacks[] = {"Restart", "Home", "Pause"};
@@ -60,10 +60,10 @@ void Monkey::Act() {
         int elsewhere;
     };
     static constexpr Habit Habits[] = {
-        {&Monkey::HeadForAZone, 22, 1},  {&Monkey::TypeAWord, 12, 0},    {&Monkey::DragAThing, 16, 1},
-        {&Monkey::TapAThing, 5, 1},      {&Monkey::PressAButton, 18, 50}, {&Monkey::PressTwoButtonsAtOnce, 4, 8},
-        {&Monkey::FillAnInput, 1, 14},   {&Monkey::Fidget, 12, 12},      {&Monkey::Swipe, 3, 6},
-        {&Monkey::Idle, 3, 5},           {&Monkey::UpsetTheSchool, 2, 3}, {&Monkey::TurnTheDevice, 1, 1},
+        {&Monkey::HeadForAZone, 22, 1}, {&Monkey::TypeAWord, 12, 0},     {&Monkey::DragAThing, 16, 1},
+        {&Monkey::TapAThing, 5, 1},     {&Monkey::PressAButton, 18, 50}, {&Monkey::PressTwoButtonsAtOnce, 4, 8},
+        {&Monkey::FillAnInput, 1, 14},  {&Monkey::Fidget, 12, 12},       {&Monkey::Swipe, 3, 6},
+        {&Monkey::Idle, 3, 5},          {&Monkey::UpsetTheSchool, 2, 3}, {&Monkey::TurnTheDevice, 1, 1},
     };
     const auto weight = IsAtTheControls() ? &Habit::atTheControls : &Habit::elsewhere;
     std::vector<Habit> lots;
@@ -293,7 +293,8 @@ void Monkey::Wait(float seconds) {
 std::optional<Vec2> Monkey::AnyButton() {
     auto controls = ReachableControls();
     if (FindDude() && Chance(0.8f))
-        std::erase_if(controls, [](const Widget* control) { return std::ranges::count(Setbacks, control->Name()) > 0; });
+        std::erase_if(controls,
+                      [](const Widget* control) { return std::ranges::count(Setbacks, control->Name()) > 0; });
     return controls.empty() ? std::nullopt : std::optional(AnyOf(controls)->Bounds().Centre());
 }
 

@@ -58,6 +58,7 @@ void Watchdog::Check() {
         if (!IsFinite(body->Position()) || !IsFinite(body->velocity)) game.Fail(body->Name() + " is nowhere");
     }
     const Object* dude = FindDude();
+    if (!dude && FindByName("Outer walls")) game.Fail("Dude is gone");
     const bool isStopped = Time::Scale() == 0 || (dude && !dude->Get<PlayerMovement>()->IsRunning());
     Tolerate("the game is frozen with no panel to close", isStopped && (!dude || IsAtTheControls()), 1,
              Time::RealNow());
