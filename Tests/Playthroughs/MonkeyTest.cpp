@@ -11,6 +11,7 @@
 #include "Classroom/ChapterRunManager.h"
 #include "Core/Text.h"
 #include "Playthroughs/Level1Steps.h"
+#include "Playthroughs/Level2Steps.h"
 #include "Playthroughs/Level3Steps.h"
 #include "SceneList.h"
 #include "Support/Playthrough.h"
@@ -41,7 +42,7 @@ struct Guide {
     void (*play)(Player&);
 };
 
-const Guide Guides[] = {{"Level1", PlayLevel1}, {"Level3", PlayLevel3}};
+const Guide Guides[] = {{"Level1", PlayLevel1}, {"Level2", PlayLevel2}, {"Level3", PlayLevel3}};
 
 unsigned Setting(const char* name, unsigned usual) {
     const char* value = std::getenv(name);

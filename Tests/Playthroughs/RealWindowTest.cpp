@@ -1,5 +1,9 @@
 #include <csignal>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "Core/Text.h"
 #include "Graphics/Camera.h"
 #include "Graphics/Window.h"
@@ -38,6 +42,14 @@ public:
 private:
     FILE* server;
     int process = 0;
+};
+
+/// The GL driver and D-Bus never free what they take when a window opens, and the driver is unloaded before the leak
+/// check could name it. So what this thread allocates is not checked for leaks while one of these lives.
+struct ForeignLeaks {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan::ScopedDisabler unchecked;
+#endif
 };
 
 /// The game in a window, driven by the X server's own key and mouse events.
@@ -93,6 +105,7 @@ protected:
         Settle(90);
     }
 
+    ForeignLeaks leaks;
     VirtualDisplay display;
     Window window{{.title = "Salita", .waitsForDisplay = false}};
 };

@@ -75,10 +75,10 @@ void Monkey::Act() {
 void Monkey::FindTheWayOut() {
     game.School().InjectAlways(Fault::None);
     game.School().Release();
-    game.GetEngine().input.Post(Input::FocusLost{});
     const std::string scene = ActiveSceneName();
     for (int tries = 0; ActiveSceneName() == scene && !IsAtTheControls(); ++tries) {
         if (tries == 1000) game.Fail("no button leads out of here");
+        game.GetEngine().input.Post(Input::FocusLost{});  // a finger that rests on a button keeps it from clicking
         if (Chance(0.1f)) Swipe();
         PressAButton();
         Wait(0.1f);

@@ -52,12 +52,13 @@ bool IsAtTheControls() {
 void Watchdog::Check() {
     const long frame = game.GetEngine().runtime.FrameCount();
     if (frame % FramesPerReading == 0) CheckFiles();
+    Object* dude = FindDude();
+    if (dude) CheckWalls(*dude);
     if (frame % FramesPerLook != 0) return;
 
     for (const Body* body : FindAll<Body>()) {
         if (!IsFinite(body->Position()) || !IsFinite(body->velocity)) game.Fail(body->Name() + " is nowhere");
     }
-    const Object* dude = FindDude();
     if (!dude && FindByName("Outer walls")) game.Fail("Dude is gone");
     const bool isStopped = Time::Scale() == 0 || (dude && !dude->Get<PlayerMovement>()->IsRunning());
     Tolerate("the game is frozen with no panel to close", isStopped && (!dude || IsAtTheControls()), 1,
@@ -75,6 +76,22 @@ void Watchdog::CheckDude(const Object& dude) {
     const Rect view = Screen::Current().Canvas().Grown(Screen::PixelsPerUnit);
     Tolerate("Dude is out of sight", dude.IsActive() && !view.Contains(Camera::Main()->WorldToScreen(at)), 2,
              Time::Now());
+}
+
+/// Onward only: a respawn may well take him back through a wall.
+void Watchdog::CheckWalls(Object& dude) {
+    const Vec2 at = dude.Position(), from = std::exchange(followed, dude) ? lastClearPlace : at;
+    if (IsInGround(at)) return;
+    lastClearPlace = at;
+    if (at.x <= from.x) return;
+    for (const auto& hit : Physics::RayCastAll(from, at - from, Distance(from, at))) {
+        const Collider& wall = *hit.collider;
+        const Rect bounds = wall.Bounds();
+        const bool stopsHim = !wall.isTrigger && !wall.isOneWay && wall.CanMeet(*dude.Get<Collider>());
+        const bool isAcross = from.x < bounds.min.x && bounds.max.x < at.x;
+        if (stopsHim && isAcross && !wall.Owner().IsAtOrUnder(dude) && std::max(from.y, at.y) < bounds.max.y)
+            game.Fail(fmt::format("Dude went through '{}' to ({}, {})", wall.Owner().Root().name, at.x, at.y));
+    }
 }
 
 void Watchdog::Tolerate(std::string_view what, bool isSo, double seconds, double clock) {

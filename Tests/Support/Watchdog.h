@@ -22,12 +22,15 @@ public:
 
 private:
     void CheckDude(const Object& dude);
+    void CheckWalls(Object& dude);
 
     /// Fails once `isSo` has held for longer than `seconds` of `clock`.
     void Tolerate(std::string_view what, bool isSo, double seconds, double clock);
 
     Playtest& game;
     std::map<std::string_view, double> soSince;
+    Ref<Object> followed;
+    Vec2 lastClearPlace;
 };
 
 }  // namespace salita
