@@ -3,6 +3,7 @@
 #include "Level1/Level1.h"
 #include "Level2/Level2.h"
 #include "Level3/Level3.h"
+#include "Mountain/Mountain.h"
 #include "Screens/ChapterCompleteScene.h"
 #include "Screens/FrontScreens.h"
 #include "Screens/VideoScenes.h"
@@ -42,6 +43,8 @@ std::vector<SceneEntry> AllScenes() {
         {"Level3.2_KapreBridge", BuildKapreBridge},
 
         // Levels 4 and 5
+        {"Level4", BuildCave},
+        {"Level5", BuildSummit},
     };
 }
 

@@ -22,6 +22,8 @@ constexpr Color Shade = Night.WithAlpha(0.55f);  // over what a panel blocks
 constexpr Color LightShade = Night.WithAlpha(0.15f);
 constexpr Color DeepShade = Night.WithAlpha(0.85f);
 constexpr Color Twilight = Color::Hex(0x5c5488);  // as a tint, it turns a painted day into evening
+constexpr Color NightMist = Color::Hex(0xa9a6dc);
+constexpr Color Violet = Color::Hex(0xc98af0);
 
 constexpr Font Title{48};
 constexpr Font Heading{36};

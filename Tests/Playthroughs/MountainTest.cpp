@@ -1,0 +1,153 @@
+#include "Classroom/ChapterRunManager.h"
+#include "Gameplay/Bosses/Boss.h"
+#include "Gameplay/Player/PlayerHealth.h"
+#include "Physics/Collider.h"
+#include "Playthroughs/Level2Steps.h"
+#include "Playthroughs/MountainSteps.h"
+#include "StudentSystem/StudentAccountDatabase.h"
+
+namespace salita {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+/// Plays a stage twice, and returns the time on its clock.
+float PlayTwice(Player& game, const char* scene, void (*play)(Player&), const std::vector<int>& rewards,
+                const std::vector<int>& chapters) {
+    for (const char* run : {"the first run", "a second run, which pays nothing"}) {
+        SCOPED_TRACE(run);
+        game.Open(scene);
+        play(game);
+        const StudentProgressData saved = StudentAccountDatabase::LoadActiveStudent().value().progress;
+        EXPECT_THAT(saved.rewardedLevels, UnorderedElementsAreArray(rewards));
+        EXPECT_EQ(saved.coins, std::ssize(rewards));
+        EXPECT_EQ(saved.completedLevels, chapters);
+    }
+    return ChapterRunManager::Instance->LastCompletionTime();
+}
+
+float XOf(Player& game, std::string_view name) {
+    return game.Find(name).Position().x;
+}
+
+/// From the checkpoint, with stones that fly under the Manananggal.
+void BeatTheKapreAlone(Player& game) {
+    game.TypeAndTake("tirador", "Tirador(Clone)");
+    game.WalkTo(78.6f);
+    game.Tap("Continue intro");
+    Beat(game, "Kapre", "Shoot");
+    EXPECT_FALSE(game.CanTap("Claim"));
+}
+
+void LoseAndRespawn(Player& game) {
+    game.WaitUntil(
+        "a defeat", [&] { return game.CanTap("Respawn"); }, 90);
+    game.Tap("Respawn");
+    game.Run(8);
+    EXPECT_EQ(game.Dude().Get<PlayerHealth>()->GetCurrentHealth(), 10) << "they wait for the next challenge";
+    EXPECT_THAT(FindAll<Boss>(), testing::SizeIs(2));
+    for (const Boss* boss : FindAll<Boss>()) EXPECT_EQ(boss->CurrentHealth(), boss->hitsToDefeat);
+    EXPECT_TRUE(game.Find("Kapre").Get<Collider>()->IsEnabled());
+    EXPECT_TRUE(IsShown(&game.Find("Barrier")));
+}
+
+// The stages share a leaderboard, so neither may be much the quicker.
+constexpr float StageSeconds = 75, Leeway = 8;
+
+TEST_F(Playthrough, Level4) {
+    EXPECT_NEAR(PlayTwice(game, "Level4", PlayLevel4, {4003, 4004}, {}), StageSeconds, Leeway);
+}
+
+TEST_F(Playthrough, Level5) {
+    EXPECT_NEAR(PlayTwice(game, "Level5", PlayLevel5, {5003}, {4}), StageSeconds, Leeway);
+}
+
+TEST_F(Playthrough, NoFlyingGetsPastTheBouldersOrTheRiver) {
+    game.Open("Level4");
+    game.WalkTo("Lolo");
+    HearOut(game);
+    game.TypeAndTake("pakpak", "Wings(Clone)");
+    for (const char* way : {"Up", "Down"}) {
+        const auto finger = game.Hold(way);
+        EXPECT_LT(game.Charge(3).x, 16);
+        game.Lift(finger);
+    }
+
+    game.WalkTo(11);
+    game.Tap("Drop");
+    game.Drag("Wings(Clone)", Vec2{7, 1});
+    BreakTheBoulders(game);
+    game.WalkTo(42);
+    game.WalkTo(48);
+    game.WaitUntilStanding();
+    EXPECT_NEAR(game.Feet().x, 46, 1) << "a fall puts him back on the bank";
+
+    game.TypeAndTake("pakpak", "Wings(Clone)");
+    for (const Vec2 point : {Vec2{64, 6}, Vec2{74, 6}, Vec2{74, 12.6f}, Vec2{112, 12.6f}, Vec2{115, 9}})
+        game.SteerTo(point);
+    EXPECT_LT(game.Charge(5).x, 133);
+    game.SteerTo({132.3f, 2});
+    game.WaitForText("nalunod");
+    game.Screenshot("mountain/drowned");
+    game.Tap("Try again");
+    game.WaitUntil("the cave's mouth", [&] { return game.CanTap("Right") && game.Feet().x < 6; });
+}
+
+TEST_F(Playthrough, TheSummitIsWonAfterDefeatsWhoeverHadFallen) {
+    game.Open("Level5");
+    ClimbTheMountain(game);
+    FaceBothCreatures(game);
+    LoseAndRespawn(game);
+
+    FaceBothCreatures(game);
+    Beat(game, "Manananggal", "Throw");
+    EXPECT_FALSE(game.CanTap("Claim"));
+    LoseAndRespawn(game);
+
+    BeatTheKapreAlone(game);
+    game.WalkTo(88);
+    game.Screenshot("mountain/kapre-fallen");
+    LoseAndRespawn(game);
+    EXPECT_FALSE(StudentAccountDatabase::HasCompletedLevel(4));
+
+    FaceBothCreatures(game);
+    WinTheSummit(game);
+    EXPECT_TRUE(StudentAccountDatabase::HasCompletedLevel(4));
+}
+
+TEST_F(Playthrough, EitherCreatureAloneBarsTheWayToTheFlag) {
+    const auto expectNoWayPast = [&](float x) {
+        game.Type("malaking hagdan");
+        game.WalkTo(game.Feet().x - 0.6f);
+        const Vec2 ladder = game.Newest("Stairs(Clone)").Position();
+        game.Type("trampolin");
+        game.Drag("Trampoline(Clone)", ladder + Vec2{0, 2.6f});
+        game.WalkTo(ladder.x);
+        game.ClimbTo(ladder.y + 2.9f);
+        game.WaitUntilStanding();
+        game.Tap("Jump");
+        game.WaitUntil("a bounce off the ladder's top", [&] { return game.Feet().y > 13; });
+        EXPECT_LT(game.Charge(3).x, x);
+    };
+    game.Open("Level5");
+    ClimbTheMountain(game);
+    FaceBothCreatures(game);
+    Beat(game, "Manananggal", "Throw");
+    game.WalkTo(82);
+    game.WaitUntilStanding();
+    expectNoWayPast(XOf(game, "Kapre"));
+    LoseAndRespawn(game);
+
+    BeatTheKapreAlone(game);
+    game.WalkTo(94);
+    const Boss& manananggal = *game.Find("Manananggal").Get<Boss>();
+    const int health = manananggal.CurrentHealth();
+    game.Tap("Shoot");
+    game.Run(0.5f);
+    game.Screenshot("mountain/barrier");
+    EXPECT_EQ(manananggal.CurrentHealth(), health) << "a stone through the barrier does not hurt her";
+    expectNoWayPast(XOf(game, "Barrier"));
+}
+
+}  // namespace
+}  // namespace salita
