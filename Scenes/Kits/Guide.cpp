@@ -2,22 +2,15 @@
 
 #include <fmt/core.h>
 
-#include "Effects/LiveText.h"
+#include "Effects/EachFrame.h"
 #include "Engine/Time.h"
+#include "Kits/Hints.h"
 #include "Kits/Terrain.h"
 #include "Shell/TownDialogueManager.h"
 #include "Shell/TownDialogueTrigger.h"
+#include "Ui/Image.h"
 
 namespace salita {
-namespace {
-
-void KeepWritten(Level& level, Label& label, std::function<std::string()> write) {
-    auto& text = level.scene.Add("Live text").Add<LiveText>();
-    text.label = label;
-    text.write = std::move(write);
-}
-
-}  // namespace
 
 TownDialogueTrigger& AddTalk(Level& level, TownDialogueManager& box, float left, float right,
                              std::vector<TownDialogueLine> lines) {
@@ -28,30 +21,34 @@ TownDialogueTrigger& AddTalk(Level& level, TownDialogueManager& box, float left,
     return talk;
 }
 
-void AddGuide(Level& level, std::function<std::string()> advise) {
-    KeepWritten(level, AddBanner(level.hud.canvas, "Guide"),
-                [advise = std::move(advise), wordBox = level.manager.promptPanel] {
-                    return Time::Scale() == 0 || IsShown(wordBox) ? "" : advise();
-                });
+void AddGuide(Level& level, std::function<Advice()> advise) {
+    Label& hint = AddHint(level, "Icons/note", "", [advise] { return Time::Scale() > 0 && advise(); });
+    auto& picture = *hint.GetInChildren<Image>();
+    level.scene.Add("Guide").Add<EachFrame>().update = [&hint, &picture, advise = std::move(advise)] {
+        const Advice advice = advise();
+        hint.text = advice.text;
+        if (advice) picture.sprite = Sprite(advice.picture);
+    };
 }
 
 void AddTally(Level& level, std::string word, std::string_view icon, int goal, std::function<int()> count) {
-    KeepWritten(level, AddCounter(level.hud.canvas, "Tally", icon),
-                [word = std::move(word), goal, count = std::move(count)] {
-                    return fmt::format("{}: {}/{}", word, count(), goal);
-                });
+    Label& tally = AddCounter(level.hud.canvas, "Tally", icon);
+    tally.Owner().Add<EachFrame>().update = [&tally, word = std::move(word), goal, count = std::move(count)] {
+        tally.text = fmt::format("{}: {}/{}", word, count(), goal);
+    };
 }
 
-std::string AdviceToGet(const Dude& dude, const WantedTool& tool) {
+Advice AdviceToGet(const Dude& dude, const WantedTool& tool) {
     const Object* copy = FindByName(tool.copyName);
-    if (copy && copy->IsAtOrUnder(dude.object)) return "";
-    if (dude.hands.HasHeldTool()) return fmt::format("Bitawan muna ang hawak mo.\nKailangan mo ng {}.", tool.word);
-    if (!copy) return tool.riddle;
+    if (copy && copy->IsAtOrUnder(dude.object)) return {};
+    if (dude.hands.HasHeldTool())
+        return {"Icons/drop", fmt::format("Bitawan muna ang hawak mo.\nKailangan mo ng {}.", tool.word)};
+    if (!copy) return {"Icons/note", tool.riddle};
 
     const Vec2 way = copy->Position() - dude.object.Position();
     const char* side = way.x < 0 ? "kaliwa" : "kanan";
     if (std::abs(way.y) > std::max(3.0f, std::abs(way.x))) side = way.y < 0 ? "ibaba" : "itaas";
-    return fmt::format("Pulutin ang {}. Nasa {} mo ito.", tool.word, side);
+    return {tool.picture, fmt::format("Pulutin ang {}.\nNasa gawing {} ito.", tool.word, side)};
 }
 
 }  // namespace salita

@@ -17,8 +17,15 @@ class TownDialogueTrigger;
 TownDialogueTrigger& AddTalk(Level& level, TownDialogueManager& box, float left, float right,
                              std::vector<TownDialogueLine> lines);
 
-/// A banner that says what to do next. It makes way for the word box and for every panel that pauses the game.
-void AddGuide(Level& level, std::function<std::string()> advise);
+struct Advice {
+    std::string picture;
+    std::string text;
+
+    explicit operator bool() const { return !text.empty(); }
+};
+
+/// A hint whose words change with what there is to do. It makes way for every panel that pauses the game.
+void AddGuide(Level& level, std::function<Advice()> advise);
 
 /// A goal's progress, as in "Puno: 2/5".
 void AddTally(Level& level, std::string word, std::string_view icon, int goal, std::function<int()> count);
@@ -27,10 +34,11 @@ void AddTally(Level& level, std::string word, std::string_view icon, int goal, s
 struct WantedTool {
     const char* copyName;
     const char* word;
+    const char* picture;
     const char* riddle;  // asks for it while there is none
 };
 
 /// How Dude comes by the tool: by typing it, by going back for it or by emptying his hand. Empty once he holds it.
-std::string AdviceToGet(const Dude& dude, const WantedTool& tool);
+Advice AdviceToGet(const Dude& dude, const WantedTool& tool);
 
 }  // namespace salita

@@ -21,9 +21,10 @@ constexpr Color Night = Color::Hex(0x1d1830);
 constexpr Color Shade = Night.WithAlpha(0.55f);  // over what a panel blocks
 constexpr Color LightShade = Night.WithAlpha(0.15f);
 constexpr Color DeepShade = Night.WithAlpha(0.85f);
-constexpr Color Twilight = Color::Hex(0x5c5488);  // as a tint, it turns a painted day into evening
 constexpr Color NightMist = Color::Hex(0xa9a6dc);
 constexpr Color Violet = Color::Hex(0xc98af0);
+constexpr Color Moonlight = Color::Hex(0x8f9bd6);  // as a tint, it puts scenery under the night sky
+constexpr Color Twilight = Color::Hex(0x5c5488);   // as a tint, it turns a painted day into evening
 
 constexpr Font Title{48};
 constexpr Font Heading{36};

@@ -3,6 +3,7 @@
 #include "Audio/AudioSource.h"
 #include "Gameplay/Level2/Level2Chores.h"
 #include "Gameplay/Level2/TreePlantingSpot.h"
+#include "Kits/Hints.h"
 #include "Kits/Terrain.h"
 #include "Kits/Tools.h"
 #include "Kits/TownDialogue.h"
@@ -18,19 +19,21 @@ namespace {
 constexpr float Width = 60, Slope = 1.2f, Cliff = 4.4f;
 constexpr Vec2 Spots[] = {{15.6f, 0}, {23, 0}, {28.4f, Slope}, {35.6f, Slope}, {45, Cliff}};
 
+constexpr Vec2 Trees[] = {{1.4f, 0}, {13.6f, 0}, {24.8f, 0}, {37.4f, Slope}, {47.3f, Cliff}, {58.6f, 0}};
+
 struct Step {
     WantedTool tool;
-    const char* advice;  // once he holds the tool
+    Advice advice;  // once he holds the tool
 };
 
 // In the order of the planting stages.
-constexpr Step Steps[] = {
-    {{"Shovel(Clone)", "pala", "Ano ang panghukay ng lupa?\nIsulat ito sa kuwaderno."},
-     "Maghukay sa bawat lugar na may ekis."},
-    {{"Seed(Clone)", "buto", "Ano ang itinatanim sa hukay?\nSumulat ng isa para sa bawat hukay."},
-     "Itanim ang buto sa isang hukay."},
-    {{"Watering can(Clone)", "pandilig", "Nauuhaw ang mga tanim!\nAno ang gamit sa pagdidilig?"},
-     "Diligan ang bawat tanim."},
+const Step Steps[] = {
+    {{"Shovel(Clone)", "pala", "Things/shovel", "Ano ang panghukay ng lupa?\nIsulat ito sa kuwaderno."},
+     {"Icons/dig", "Maghukay sa bawat lugar na may ekis."}},
+    {{"Seed(Clone)", "buto", "Things/tree-seed", "Ano ang itinatanim sa hukay?\nIsulat ito para sa bawat hukay."},
+     {"Icons/seed", "Itanim ang buto sa isang hukay."}},
+    {{"Watering can(Clone)", "pandilig", "Things/watering-can", "Nauuhaw ang mga tanim!\nAno ang gamit sa pagdidilig?"},
+     {"Icons/water", "Diligan ang bawat tanim."}},
 };
 
 TreePlantingSpot& AddPlantingSpot(Level& level, int number, Vec2 foot) {
@@ -67,11 +70,8 @@ TreePlantingSpot& AddPlantingSpot(Level& level, int number, Vec2 foot) {
 }
 
 void AddStumpsAndSigns(Level& level) {
-    Scatter(level, "dead-tree", {1.4f, 13, 58.6f});
-    AddScenery(level, "dead-tree", {37.6f, Slope}, {0.9f, true});
-    AddScenery(level, "dead-tree", {47.4f, Cliff}, {0.7f});
     AddScenery(level, "fallen-log", {4.2f, 0});
-    Scatter(level, "stump-1", {8.6f, 24.8f, 56.4f});
+    Scatter(level, "stump-1", {8.6f, 56.2f});
     Scatter(level, "stump-2", {6.6f, 17.4f});
     Scatter(level, "stump-2", {26.7f, 33.9f}, Slope);
     Scatter(level, "stump-1", {42.9f}, Cliff);
@@ -82,21 +82,23 @@ void AddStumpsAndSigns(Level& level) {
     AddSign(level, {39.8f, Slope}, "May isa pa sa itaas. Paano ka aakyat?", "Things/stairs");
 }
 
-/// The forest as it comes back. It starts hidden.
-Object& AddNewGrowth(Level& level) {
-    Object& growth = level.scene.Add("New growth");
-    const auto grow = [&](const char* picture, std::initializer_list<Vec2> feet, float scale) {
-        for (const Vec2 foot : feet) AddScenery(level, picture, foot, {scale}).SetParent(&growth);
-    };
-    grow("young-tree", {{3, 0}, {7.4f, 0}, {17.6f, 0}, {26.9f, Slope}, {34, Slope}, {42.9f, Cliff}, {56.6f, 0}}, 1.4f);
-    grow("bush", {{1.4f, 0}, {13.4f, 0}, {25, 0}, {37.8f, Slope}, {47.2f, Cliff}, {58.8f, 0}}, 1);
-    growth.SetActive(false);
-    return growth;
+/// Dead trees, which come into leaf once the way out is open.
+void AddTrees(Level& level, Condition isGreen) {
+    Object& bare = level.scene.Add("Bare trees");
+    Object& green = level.scene.Add("Green trees");
+    for (bool flip = false; const Vec2 foot : Trees) {
+        flip = !flip;
+        AddScenery(level, "dead-tree", foot, {0.9f, flip}).SetParent(&bare);
+        AddScenery(level, "young-tree", foot, {1.5f, flip}).SetParent(&green);
+        AddScenery(level, "bush", foot, {0.8f, flip}).SetParent(&green);
+    }
+    ShowWhile(level, green, isGreen);
+    ShowWhile(level, bare, [isGreen = std::move(isGreen)] { return !isGreen(); });
 }
 
 void AddNunosLament(Level& level) {
     using enum TownSpeaker;
-    Object& nuno = AddPerson(level, "Nuno", "nuno", {8.6f, 0.74f});
+    Object& nuno = AddOnlooker(level, "Nuno", "nuno", {8.6f, 0.74f});
     AddTalk(level, AddTownDialogue(level.panels), 6, 12,
             {
                 {Nuno, "Tingnan mo ang gubat ko, bata. Wala nang lilim. Wala nang matirhan ang mga ibon."},
@@ -112,15 +114,15 @@ void AddNunosLament(Level& level) {
 
 /// The tool in his hand while it has work left, or else the tool for the earliest step that remains: that way he
 /// changes tools least often.
-std::string Advise(const Dude& dude, const Level2TreeCompletionManager& chore) {
+Advice Advise(const Dude& dude, const Level2TreeCompletionManager& chore) {
     auto earliest = std::ssize(Steps);
     for (const TreePlantingSpot* spot : chore.plantingSpots) {
         if (spot->IsCompleted()) continue;
         const auto stage = static_cast<std::ptrdiff_t>(spot->CurrentStage());
-        if (AdviceToGet(dude, Steps[stage].tool).empty()) return Steps[stage].advice;
+        if (!AdviceToGet(dude, Steps[stage].tool)) return Steps[stage].advice;
         earliest = std::min(earliest, stage);
     }
-    return earliest < std::ssize(Steps) ? AdviceToGet(dude, Steps[earliest].tool) : "";
+    return earliest < std::ssize(Steps) ? AdviceToGet(dude, Steps[earliest].tool) : Advice{};
 }
 
 }  // namespace
@@ -129,10 +131,13 @@ void BuildBaldForest(Scene& scene) {
     Level level = AddLevel(
         scene, {.number = 2, .width = Width, .height = 13, .backdrop = Backdrop::BaldForest, .start = {4.5f, 0}});
     AddGround(level, 42, 48.4f, Cliff);
-    AddGround(level, 25.8f, 42.4f, Slope);
-    AddGround(level, 0, Width);
+    AddGround(level, 25.8f, 42.3f, Slope);
+    AddGround(level, 0, 26.1f);
+    AddGround(level, 48.1f, Width);
     AddToolWords(level);
-    Object& growth = AddNewGrowth(level);
+
+    const Gate gate = AddGateWithSign(level, 54.4f, "Magtanim muna ng 5 puno.", "Icons/tree");
+    AddTrees(level, [gate] { return IsShown(gate.opened); });
     AddStumpsAndSigns(level);
 
     auto& chore = scene.Add("Tree planting").Add<Level2TreeCompletionManager>();
@@ -141,11 +146,7 @@ void BuildBaldForest(Scene& scene) {
     AddTally(level, "Puno", "tree", std::ssize(Spots), [&chore] { return chore.CountPlanted(); });
     AddGuide(level, [dude = level.dude, &chore] { return Advise(dude, chore); });
     AddNunosLament(level);
-
-    const Gate gate = AddGateWithSign(level, 54.4f, "Magtanim muna ng 5 puno.", "Icons/tree");
-    AddChoreEnding(level, chore, "Items/spot-sapling", gate, "Level2.3_NunoMound").onClick.Add(growth, [&growth] {
-        Show(&growth);
-    });
+    AddChoreEnding(level, chore, "Items/spot-sapling", gate, "Level2.3_NunoMound");
 }
 
 }  // namespace salita

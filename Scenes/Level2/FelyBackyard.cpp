@@ -19,9 +19,9 @@ namespace {
 
 using enum TrashCategory;
 
-constexpr float Width = 60;
-constexpr WantedTool Broom{"Broom(Clone)", "walis",
-                           "Ano ang panlinis ng kalat?\nPindutin ang kuwaderno at isulat ito."};
+constexpr float Width = 60, Roof = 3.92f;
+constexpr WantedTool Broom{"Broom(Clone)", "walis", "Things/walis",
+                           "Ano ang panlinis ng kalat?\nIsulat ito sa kuwaderno."};
 
 struct Trash {
     const char* name;
@@ -31,7 +31,7 @@ struct Trash {
 };
 
 constexpr Trash Litter[] = {
-    {"Plastik na supot", "plastic-bag", NonBiodegradable, {4.6f, 3.92f}},
+    {"Plastik na supot", "plastic-bag", NonBiodegradable, {4.6f, Roof}},
     {"Tinik ng isda", "fishbone", Biodegradable, {14.4f, 0}},
     {"Diyaryo", "newspaper", Recyclable, {17, 1.66f}},
     {"Balat ng saging", "banana-peel", Biodegradable, {20.6f, 0}},
@@ -90,9 +90,9 @@ void AddCrate(Level& level, Vec2 foot) {
 void AddYard(Level& level) {
     AddScenery(level, "coconut-palm", {0.6f, 0});
     AddScenery(level, "fely-house", {4.4f, 0});
-    AddPlatform(level, 2.6f, 6.2f, 3.92f);
-    AddPerson(level, "Aling Fely", "fely", {7.7f, 0}, false);
-    AddSign(level, {11.8f, 0}, "Panlinis ng kalat:\nW _ L _ S", "Things/walis");
+    AddPlatform(level, 2.6f, 6.2f, Roof);
+    AddOnlooker(level, "Aling Fely", "fely", {7.7f, 0});
+    AddSign(level, {11.8f, 0}, "Panlinis:\nW _ L _ S", "Things/walis");
     AddScenery(level, "vegetable-trellis", {17, 0});
     AddPlatform(level, 15.6f, 18.4f, 1.66f);
     AddScenery(level, "banana-plant", {21.6f, 0}, {.flip = true});
@@ -122,11 +122,11 @@ void AddMistakes(Level& level) {
 }
 
 void AddFelysRequest(Level& level) {
-    const Message request = AddMessage(level.panels, "Request",
-                                       {"Portraits/fely",
-                                        "Naku, Dude, ang daming kalat!\nWalisin mo ang siyam na basura at itapon ang "
-                                        "bawat isa sa tamang basurahan.",
-                                        "Opo!", "Close request"});
+    const Message request =
+        AddMessage(level.panels, "Request",
+                   {"Portraits/fely",
+                    "Naku, Dude, ang daming kalat!\nPakiwalis ang siyam na basura\nat itapon sa tamang basurahan.",
+                    "Opo!", "Close request"});
     request.button.onClick.Add(request.button, [&root = request.root] {
         AudioManager::PlayClick();
         Hide(&root);
@@ -134,16 +134,19 @@ void AddFelysRequest(Level& level) {
     Show(&request.root);
 }
 
-std::string Advise(const Dude& dude, const Level2TrashCompletionManager& chore) {
-    if (chore.AreAllTrashItemsSorted()) return "";
-    if (std::string advice = AdviceToGet(dude, Broom); !advice.empty()) return advice;
+Advice Advise(const Dude& dude, const Level2TrashCompletionManager& chore) {
+    if (chore.AreAllTrashItemsSorted()) return {};
+    if (Advice advice = AdviceToGet(dude, Broom)) return advice;
+    const auto pictureOf = [](const TrashItem* item) { return item->GetInChildren<SpriteRenderer>()->sprite.Name(); };
     if (const TrashItem* carried = dude.object.GetInChildren<CleaningTool>()->GetCarriedTrash())
-        return fmt::format("{} ang nasa pandakot.\nSaang basurahan ito dapat itapon?", carried->trashName);
+        return {pictureOf(carried),
+                fmt::format("{} ang nadakot mo.\nSaang basurahan ito dapat itapon?", carried->trashName)};
 
     const auto left = FindAll<TrashItem>();
-    const auto isHigh = [](const TrashItem* item) { return item->Position().y > 3.5f; };
-    if (std::ranges::all_of(left, isHigh)) return "May kalat pa sa bubong ni Aling Fely!\nPaano ka aakyat?";
-    return "Lapitan ang kalat para madakot ito.";
+    const auto isOnRoof = [](const TrashItem* item) { return item->Position().y > Roof; };
+    if (std::ranges::all_of(left, isOnRoof))
+        return {pictureOf(left.front()), "May kalat pa sa bubong ni Aling Fely!\nPaano ka aakyat?"};
+    return {Broom.picture, "Lapitan ang kalat para madakot ito.\nTumalon kung mataas."};
 }
 
 }  // namespace

@@ -34,11 +34,11 @@ void AddVillage(Level& level) {
     AddScenery(level, "banana-plant", {8.4f, 0});
     AddSign(level, {11.6f, 0}, "Sa kanan ang bahay ni Lolo.", "Portraits/lolo");
     AddScenery(level, "well", {15.2f, 0});
-    AddScenery(level, "coconut-palm", {17.6f, 0}, {.flip = true});
+    AddScenery(level, "coconut-palm", {17, 0}, {.flip = true});
 
     AddScenery(level, "lolo-house", {25.6f, 0}, {1.1f});
     AddPlatform(level, 24, 25.5f, 4.74f);
-    AddScenery(level, "bench", {20.2f, 0});
+    AddScenery(level, "bench", {18.6f, 0});
     AddScenery(level, "chicken", {29.2f, 0}, {.flip = true});
     AddScenery(level, "chicken", {30.4f, 0}, {0.75f});
     AddScenery(level, "mango-tree", {32.6f, 0});
@@ -48,7 +48,7 @@ void AddVillage(Level& level) {
     AddScenery(level, "bamboo-clump", {49, 0}, {.flip = true});
 
     Scatter(level, "flowers", {2.4f, 13.8f, 31.4f, 45.6f});
-    Scatter(level, "bush", {9.4f, 18.2f, 38.6f});
+    Scatter(level, "bush", {9.4f, 38.6f});
     Scatter(level, "grass-tuft", {3.6f, 7.4f, 12.8f, 16.5f, 23, 28.4f, 34, 39.8f, 42.6f, 48});
 }
 
@@ -60,7 +60,7 @@ void BuildLolosVillage(Scene& scene) {
     AddGround(level, 0, Width);
     AddToolWords(level);
     AddVillage(level);
-    Object& marker = AddMarker(AddPerson(level, "Lolo", "lolo", {LoloX, 0}), "arrow-marker", {0, 2.1f});
+    Object& marker = AddMarker(AddOnlooker(level, "Lolo", "lolo", {LoloX, 0}), "arrow-marker", {0, 2.1f});
 
     const Gate gate = AddGateWithSign(level, GateX, "Kausapin muna si Lolo.", "Portraits/lolo");
     AddScenery(level, "exit-arrow", {GateX + 2.8f, 0});
@@ -75,10 +75,10 @@ void BuildLolosVillage(Scene& scene) {
             exit.UnlockExit();
         });
 
-    AddGuide(level, [gate, &hands = level.dude.hands] {
-        if (IsShown(gate.opened)) return "Pumunta sa bakuran ni Aling Fely, sa kanan.";
-        return hands.IsRidingBird() ? "Bumaba sa ibon para makausap si Lolo."
-                                    : "Nawawala si Bunso! Magtanong kay Lolo.";
+    AddGuide(level, [gate, &hands = level.dude.hands]() -> Advice {
+        if (IsShown(gate.opened)) return {"Portraits/fely", "Pumunta sa bakuran ni Aling Fely.\nNasa kanan ang daan."};
+        if (hands.IsRidingBird()) return {"Icons/drop", "Bumaba sa ibon para makausap si Lolo."};
+        return {"Portraits/sibling", "Nawawala si Bunso!\nMagtanong kay Lolo."};
     });
 }
 

@@ -1,3 +1,4 @@
+#include "Effects/EachFrame.h"
 #include "Effects/HopEffect.h"
 #include "Effects/PulseEffect.h"
 #include "Gameplay/Exits/LevelEnds.h"
@@ -8,6 +9,7 @@
 #include "Gameplay/Level2/Level2ToolSpawner.h"
 #include "Gameplay/Level2/NunoJarInteraction.h"
 #include "Gameplay/Level2/SiblingReveal.h"
+#include "Kits/Hints.h"
 #include "Kits/Terrain.h"
 #include "Kits/Tools.h"
 #include "Kits/TownDialogue.h"
@@ -23,8 +25,9 @@ namespace {
 
 constexpr float Width = 64, NunoX = 13, CaveLeft = 24, CaveRight = 38, CaveRoof = 3;
 
-constexpr WantedTool Axe{"Axe(Clone)", "palakol", "May mga batong nakaharang sa kuweba.\nAno ang pambasag?"};
-constexpr WantedTool Jar{"Jar(Clone)", "garapon", "Saan mo ilalagay ang mga alitaptap?\nIsulat ito sa kuwaderno."};
+constexpr WantedTool Axe{"Axe(Clone)", "palakol", "Things/axe", "May mga batong nakaharang.\nAno ang pambasag?"};
+constexpr WantedTool Jar{"Jar(Clone)", "garapon", "Things/jar",
+                         "Saan ilalagay ang mga alitaptap?\nIsulat ito sa kuwaderno."};
 
 std::vector<TownDialogueLine> NunosRequest() {
     using enum TownSpeaker;
@@ -61,21 +64,27 @@ Object& AddHovering(Level& level, std::string name, Vec2 centre, float speed) {
     return firefly;
 }
 
+/// Scenery that was painted by day.
+void AddInMoonlight(Level& level, std::string_view picture, Vec2 foot, float scale) {
+    AddScenery(level, picture, foot, {scale}).Get<SpriteRenderer>()->color = Theme::Moonlight;
+}
+
 void AddClearing(Level& level) {
     AddScenery(level, "night-tree", {0.6f, 0});
-    AddScenery(level, "bamboo-clump", {6.4f, 0}, {0.9f}).Get<SpriteRenderer>()->color = Theme::Twilight;
-    AddScenery(level, "balete-small", {17.2f, 0}, {1.1f});
+    AddInMoonlight(level, "bamboo-clump", {6.4f, 0}, 0.9f);
+    AddInMoonlight(level, "balete-small", {17.2f, 0}, 1.1f);
     AddScenery(level, "nuno-mound", {NunoX + 2.2f, 0}, {1.25f});
-    AddPerson(level, "Nuno", "nuno", {NunoX, 0});
+
     Scatter(level, "mushrooms", {4.6f, 8.4f, 18.2f});
     Scatter(level, "fern", {1.8f, 7.2f, 19});
-    AddSign(level, {21.6f, 0}, "Pambasag ng bato:\nP _ L _ K _ L", "Things/axe");
+    AddSign(level, {21.6f, 0}, "Pambasag:\nP _ L _ K _ L", "Things/axe");
 }
 
 void AddCave(Level& level) {
     const Rect hollow{{CaveLeft + 0.3f, -0.2f}, {CaveRight - 0.3f, CaveRoof + 0.2f}};
     AddTiled(level.scene.Add("Cave wall"), "Terrain/rock-fill", hollow, Depth::Scenery).color = Theme::Twilight;
-    AddGround(level, {{CaveLeft, CaveRoof}, {CaveRight, level.plan.height}}, "rock");
+    const Object& roof = AddGround(level, {{CaveLeft, CaveRoof}, {CaveRight, level.plan.height}}, "rock");
+    for (auto* tiles : roof.GetAllInChildren<SpriteRenderer>()) tiles->color = Theme::Moonlight;
     for (const float x : {CaveLeft + 1, 30.0f, CaveRight - 1.2f})
         AddScenery(level, "vines", {x, 8.4f}, {1.3f, x > 30, Depth::Props, Pivot::Top});
     for (const float x : {28.6f, 33.4f})
@@ -92,8 +101,8 @@ void AddGlade(Level& level) {
     Scatter(level, "night-tree", {45.4f, 62.6f});
     AddScenery(level, "fallen-log", {48.6f, 0});
     AddPlatform(level, 47.3f, 49.9f, 0.77f);
-    AddSign(level, {52.4f, 0}, "Ang taas ng iba!\nUmakyat o lumipad.", "Things/wings");
-    AddScenery(level, "balete", {57.4f, 0}, {0.9f});
+    AddSign(level, {52.4f, 0}, "Ang taas ng iba!\nUmakyat ka o lumipad.", "Things/wings");
+    AddInMoonlight(level, "balete", {57.4f, 0}, 0.9f);
     Scatter(level, "mushrooms", {43.2f, 50.4f, 60.6f});
     Scatter(level, "fern", {38.6f, 46.6f, 54.6f, 63});
 
@@ -107,22 +116,21 @@ void AddGlade(Level& level) {
     }
 }
 
-/// It stays switched on, since the jar finds it by name, and so is only see-through until Nuno has asked.
-CanvasGroup& AddFireflyCounter(Level& level) {
-    Object& counter = level.dude.object.AddChild("Firefly counter", {0, 1.35f});
-    counter.Add<WorldCanvas>().sortingLayer = Depth::Things;
-    Object& pill = AddBox(counter, "Pill", {.size = {214, 46}}, Theme::Pill);
-    AddLabel(pill, "FireflyCountText", "Alitaptap: 0 / 5", Whole, {Theme::Small});
-    auto& group = pill.Add<CanvasGroup>();
-    group.alpha = 0;
-    return group;
+/// The jar finds its label only while that is switched on, so until there is a jar it is on but has nothing to show.
+void AddFireflyCounter(Level& level) {
+    Object& canvas = level.dude.object.AddChild("Over his head", {0, 1.35f});
+    canvas.Add<WorldCanvas>().sortingLayer = Depth::Things;
+    Object& counter = AddGroup(canvas, "Firefly counter", {.size = {214, 46}});
+    Object& pill = AddBox(counter, "Pill", Whole, Theme::Pill);
+    const Label& label = AddLabel(counter, "FireflyCountText", "", Whole, {Theme::Small});
+    ShowWhile(level, pill, [&label] { return !label.text.empty(); });
 }
 
 Level2FireflyCompletionManager& AddChallenge(Level& level, TownDialogueManager& box) {
     auto& challenge = level.scene.Add("Firefly catching").Add<Level2FireflyCompletionManager>();
     const Message full = AddMessage(
         level.panels, "Jar full",
-        {"Icons/firefly", "Magaling! Lima na ang alitaptap sa garapon mo.\nMatutuwa si Nuno!", "Kunin", "Claim"});
+        {"Icons/firefly", "Magaling!\nLima na ang alitaptap sa garapon.\nMatutuwa si Nuno!", "Kunin", "Claim"});
     full.button.onClick.Add(challenge, &Level2FireflyCompletionManager::OnClaimRewardButtonPressed);
     challenge.successPanel = full.root;
     challenge.coinIndicatorText = level.hud.coins;
@@ -143,10 +151,14 @@ Level2FireflyCompletionManager& AddChallenge(Level& level, TownDialogueManager& 
 
 /// Bunso, and all that comes with her: the freed fireflies and the way home. Returns her.
 Object& AddReunion(Level& level, Object& returnPrompt, Object& dialoguePanel) {
-    constexpr Vec2 Foot{NunoX - 2.2f, 0};
+    constexpr Vec2 Foot{NunoX - 3, 0};
     Object& sibling = level.scene.Add("Sibling", Foot);
-    Object& bunso = AddPerson(level, "Bunso", "sibling", Foot, false);
+    Object& bunso = AddOnlooker(level, "Bunso", "sibling", Foot);
     bunso.Add<HopEffect>().height = 0.35f;
+    bunso.Add<EachFrame>().update = [&bunso, &dude = level.dude.object] {
+        const float lead = bunso.Position().x - dude.Position().x;
+        if (lead > 1.6f) bunso.local.position.x -= lead - 1.6f;  // she tags along on the way home
+    };
 
     Object& home = AddZone(level, "Way home", {{0, 0}, {3.4f, level.plan.height}});
     home.Add<Level2ChapterEndTrigger>();
@@ -164,15 +176,13 @@ Object& AddReunion(Level& level, Object& returnPrompt, Object& dialoguePanel) {
     return sibling;
 }
 
-std::string AdviseTheHunt(const Dude& dude) {
-    if (FindFirst<BreakableRock>()) {
-        const std::string advice = AdviceToGet(dude, Axe);
-        return advice.empty() ? "Lumapit sa bato at pindutin ang palakol nang tatlong beses." : advice;
-    }
-    if (std::string advice = AdviceToGet(dude, Jar); !advice.empty()) return advice;
-    if (Level2FireflyCompletionManager::GetJarContainer()->IsFull()) return "";
-    return dude.hands.IsRidingBird() ? "Takot sa ibon ang mga alitaptap. Bumaba muna."
-                                     : "Lapitan ang mga alitaptap para mahuli sila.";
+Advice AdviseTheHunt(const Dude& dude) {
+    const bool rocksRemain = FindFirst<BreakableRock>() != nullptr;
+    if (Advice advice = AdviceToGet(dude, rocksRemain ? Axe : Jar)) return advice;
+    if (rocksRemain) return {Axe.picture, "Lumapit sa bato.\nPaluin ito nang tatlong beses."};
+    if (Level2FireflyCompletionManager::GetJarContainer()->IsFull()) return {};
+    if (dude.hands.IsRidingBird()) return {"Icons/drop", "Takot sa ibon ang mga alitaptap.\nBumaba ka muna."};
+    return {"Icons/firefly", "Lapitan ang limang alitaptap\npara mahuli sila."};
 }
 
 }  // namespace
@@ -184,19 +194,20 @@ void BuildNunoMound(Scene& scene) {
     AddCave(level);
     AddGround(level, 0, Width);
     AddGlade(level);
+    AddFireflyCounter(level);
 
     // A rider is not stopped, so the zone reaches to wherever he gets off.
     TownDialogueManager& box = AddTownDialogue(level.panels);
-    CanvasGroup& counter = AddFireflyCounter(level);
-    AddTalk(level, box, NunoX - 2, Width, NunosRequest()).onDialogueEnded.Add(counter, [&counter] {
-        counter.alpha = 1;
-    });
+    Object& marker = AddMarker(AddOnlooker(level, "Nuno", "nuno", {NunoX, 0}), "arrow-marker", {0, 1.6f});
+    AddTalk(level, box, NunoX - 2, Width, NunosRequest()).onDialogueStarted.Add(marker, [&marker] { Hide(&marker); });
 
     const Level2FireflyCompletionManager& challenge = AddChallenge(level, box);
     Object& sibling = AddReunion(level, *challenge.returnToNunoPromptPanel, *box.dialoguePanel);
-    AddGuide(level, [dude = level.dude, &counter, &sibling]() -> std::string {
-        if (IsShown(&sibling)) return "Ligtas na si Bunso!\nUmuwi na kayo. Nasa kaliwa ang daan.";
-        return counter.alpha == 0 ? "Maglakad palapit kay Nuno at kausapin siya." : AdviseTheHunt(dude);
+    AddGuide(level, [dude = level.dude, &marker, &sibling]() -> Advice {
+        if (IsShown(&marker)) return {"Portraits/nuno", "Maglakad palapit kay Nuno."};
+        if (IsShown(&sibling))
+            return {"Portraits/sibling", "Ligtas na si Bunso!\nUmuwi na kayo. Nasa kaliwa ang daan."};
+        return AdviseTheHunt(dude);
     });
 }
 

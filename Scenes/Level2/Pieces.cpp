@@ -1,11 +1,20 @@
 #include "Level2/Pieces.h"
 
+#include "Effects/EachFrame.h"
 #include "Gameplay/Level2/Level2Chores.h"
 #include "Kits/Terrain.h"
 #include "Kits/Tools.h"
 #include "Shell/SceneExitTrigger.h"
 
 namespace salita {
+
+Object& AddOnlooker(Level& level, std::string name, std::string_view character, Vec2 foot) {
+    Object& person = AddPerson(level, std::move(name), character, foot);
+    person.Add<EachFrame>().update = [&picture = *person.Get<SpriteRenderer>(), &dude = level.dude.object] {
+        picture.flipX = dude.Position().x < picture.Position().x;
+    };
+    return person;
+}
 
 Button& AddTaskButton(Level& level, std::string caption, std::string icon) {
     Button& button = AddButton(level.hud.canvas, std::move(caption), {Anchor::Bottom, {0, 66}, {300, 96}},
@@ -24,8 +33,7 @@ Gate AddGateWithSign(Level& level, float x, std::string whileShut, std::string_v
     return gate;
 }
 
-Button& AddChoreEnding(Level& level, Level2Chore& chore, std::string portrait, const Gate& gate,
-                       std::string nextScene) {
+void AddChoreEnding(Level& level, Level2Chore& chore, std::string portrait, const Gate& gate, std::string nextScene) {
     const Message panel = AddMessage(level.panels, "Chore done", {std::move(portrait), "", "Magpatuloy", "Continue"});
     chore.successPanel = panel.root;
     chore.successText = panel.text;
@@ -36,7 +44,6 @@ Button& AddChoreEnding(Level& level, Level2Chore& chore, std::string portrait, c
 
     panel.button.onClick.Add(chore, &Level2Chore::OnContinueButtonPressed);
     panel.button.onClick.Add(chore, [gate] { gate.Open(); });
-    return panel.button;
 }
 
 }  // namespace salita

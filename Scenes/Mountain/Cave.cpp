@@ -156,15 +156,17 @@ void AddWayOut(Level& level) {
     AddStageEnd(level, 156.4f, "ChapterCompleteScene");
 }
 
-std::string Advise(const Dude& dude) {
+Advice Advise(const Dude& dude) {
     const float x = dude.object.Position().x;
-    if (x < 13) return "";
+    if (x < 13 || x >= 134) return {};
     if (FindFirst<BreakableRock>())
-        return AdviceToGet(dude, {"Axe(Clone)", "palakol", "Anong gamit ang pambasag ng bato? I-type ito!"});
-    if (!FindFirst<WaterHazard>()) return x < 134 ? "Sumisid at sundan ang ilog sa ilalim ng bato!" : "";
-    if (FindByName("Potion(Clone)")) return "Tumalon at inumin ang potion!";
-    if (x < 84 || dude.inventory.GetTotalPlants() > 0) return "";
-    return AdviceToGet(dude, {"Gunting(Clone)", "gunting", "Kailangan ni Sirena ng mga halaman.\nAno ang panggupit?"});
+        return AdviceToGet(dude,
+                           {"Axe(Clone)", "palakol", "Things/axe", "Anong gamit ang pambasag ng bato?\nI-type ito!"});
+    if (!FindFirst<WaterHazard>()) return {"Icons/water", "Sumisid at sundan ang ilog\nsa ilalim ng bato!"};
+    if (FindByName("Potion(Clone)")) return {"Items/potion", "Tumalon at inumin ang potion!"};
+    if (x < 84 || dude.inventory.GetTotalPlants() > 0) return {};
+    return AdviceToGet(dude, {"Gunting(Clone)", "gunting", "Things/gunting",
+                              "Kailangan ni Sirena ng mga halaman.\nAno ang panggupit?"});
 }
 
 }  // namespace

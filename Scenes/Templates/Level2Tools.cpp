@@ -29,7 +29,6 @@ void BuildWateringCan(Object& thing) {
 void BuildFireflyJar(Object& thing) {
     MakeTool(thing, JarPlan);
     auto& jar = thing.Add<JarFireflyContainer>();
-    jar.hideCounterUntilFirstCapture = false;
     jar.captureSound = Sound("catch");
     jar.capturedFireflyVisualsParent = thing.AddChild("Inside");
     jar.capturedFireflySprite = Sprite("Items/firefly-dot");

@@ -21,8 +21,7 @@ void HearLolo(Player& game) {
     game.Screenshot("level2/village");
     game.WalkTo("Lolo");
     HearOut(game, "level2/lolo");
-    game.WalkTo(42);
-    game.Screenshot("level2/village-gate");
+
     LeaveFor(game, "Level2.1_FelyBackyard");
 }
 
@@ -41,8 +40,7 @@ void CleanTheBackyard(Player& game) {
     SortTheTrash(game);
     game.Screenshot("level2/trash-done");
     game.Tap("Continue");
-    game.WalkTo(48);
-    game.Screenshot("level2/backyard-gate");
+
     LeaveFor(game, "Level2.2_BaldForest");
 }
 
@@ -59,27 +57,29 @@ void GoToSpot(Player& game, int number) {
     game.WaitUntilStanding();
 }
 
-void WorkAtSpot(Player& game, int number, const char* button, const char* screenshot) {
+void WorkAtSpot(Player& game, int number, const char* button) {
     GoToSpot(game, number);
     game.Tap(button);
     game.Run(0.9f);
-    if (number == 3) game.Screenshot(screenshot);
 }
 
 void PlantTheForest(Player& game) {
     game.WalkTo("Nuno");
     HearOut(game, "level2/forest-nuno");
     game.TypeAndTake("pala", "Shovel(Clone)");
-    GoToSpot(game, 1);
+    GoToSpot(game, 3);
     game.Screenshot("level2/forest");
-    for (int spot = 1; spot <= 5; ++spot) WorkAtSpot(game, spot, "Maghukay", "level2/dug");
+    for (int spot = 1; spot <= 5; ++spot) WorkAtSpot(game, spot, "Maghukay");
     game.Tap("Drop");
     for (int spot = 5; spot >= 1; --spot) {
         game.TypeAndTake("buto", "Seed(Clone)");
-        WorkAtSpot(game, spot, "Itanim", "level2/seeded");
+        WorkAtSpot(game, spot, "Itanim");
     }
     game.TypeAndTake("pandilig", "Watering can(Clone)");
-    for (int spot = 1; spot <= 5; ++spot) WorkAtSpot(game, spot, "Diligan", "level2/watered");
+    for (int spot = 1; spot <= 5; ++spot) {
+        WorkAtSpot(game, spot, "Diligan");
+        if (spot == 2) game.Screenshot("level2/watering");
+    }
     game.Screenshot("level2/trees-done");
     game.Tap("Continue");
     game.Run(1);
@@ -123,7 +123,7 @@ void BringBunsoHome(Player& game) {
     CatchTheFireflies(game);
     game.WalkTo("Nuno");
     HearOut(game, "level2/nuno-thanks");
-    game.WalkTo("Bunso");
+    game.WalkTo(8);
     game.Screenshot("level2/reunion");
     game.WalkTo("Way home");
     game.WaitForScene("ChapterCompleteScene");
@@ -161,8 +161,6 @@ void SortTheTrash(Player& game) {
     game.WalkTo("Stairs(Clone)");
     game.ClimbTo(3.9f);
     game.JumpTo(5);
-    game.WalkTo(26.4f);
-    game.Screenshot("level2/bins");
     SortCarriedTrash(game);
 }
 

@@ -74,15 +74,17 @@ TEST_F(Playthrough, AToolDraggedToAnyCornerCanBeFetched) {
         const char* scene;
         float x;
     };
-    // Beside a gate, at a cliff's foot, and against the rocks.
+    // He first lets go of it while pressed against a gate, a cliff or a rock.
     for (const auto& [scene, x] : {Place{Backyard, 53}, Place{Forest, 40}, Place{Mound, 24.8f}}) {
         for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0.9f, 0.3f}}) {
             SCOPED_TRACE(testing::Message() << scene << " " << corner.x << " " << corner.y);
             Enter(game, scene);
             game.WalkTo(x);
-            game.Run(1);
             game.TypeAndTake("palakol", "Axe(Clone)");
+            const auto pressing = game.Hold("Right");
+            game.Run(1);
             game.Tap("Drop");
+            game.Lift(pressing);
             game.Run(0.5f);
             game.Drag("Axe(Clone)", Camera::Main()->ScreenToWorld(Screen::Current().Canvas().Grown(-2).At(corner)));
             game.Run(2);
