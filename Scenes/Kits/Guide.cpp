@@ -48,7 +48,9 @@ Advice AdviceToGet(const Dude& dude, const WantedTool& tool) {
     const Vec2 way = copy->Position() - dude.object.Position();
     const char* side = way.x < 0 ? "kaliwa" : "kanan";
     if (std::abs(way.y) > std::max(3.0f, std::abs(way.x))) side = way.y < 0 ? "ibaba" : "itaas";
-    return {tool.picture, fmt::format("Pulutin ang {}.\nNasa gawing {} ito.", tool.word, side)};
+    // A rider takes nothing by touch.
+    const char* verb = dude.hands.IsRidingBird() ? "Hilahin papunta kay Dude" : "Pulutin";
+    return {tool.picture, fmt::format("{} ang {}.\nNasa gawing {} ito.", verb, tool.word, side)};
 }
 
 }  // namespace salita
