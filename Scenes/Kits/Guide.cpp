@@ -42,7 +42,7 @@ Advice AdviceToGet(const Dude& dude, const WantedTool& tool) {
     const Object* copy = FindByName(tool.copyName);
     if (copy && copy->IsAtOrUnder(dude.object)) return {};
     if (dude.hands.HasHeldTool())
-        return {"Icons/drop", fmt::format("Bitawan muna ang hawak mo.\nKailangan mo ng {}.", tool.word)};
+        return {"Icons/drop", fmt::format("Bitiwan muna ang hawak mo.\nKailangan mo ng {}.", tool.word)};
     if (!copy) return {"Icons/note", tool.riddle};
 
     const Vec2 way = copy->Position() - dude.object.Position();

@@ -96,7 +96,7 @@ void AddPageTurning(Object& book, std::span<const HelpPage> pages) {
         Object& footer = AddGroup(pages[i].root, "Footer", HelpFooter);
         AddPageDots(footer, i, pages.size());
         if (i > 0) {
-            AddButton(footer, "Nauna", {Anchor::Left, {130, 0}, {260, 92}}, {Theme::Sand, "left", "Previous page"})
+            AddButton(footer, "Nakaraan", {Anchor::Left, {130, 0}, {260, 92}}, {Theme::Sand, "left", "Previous page"})
                 .onClick.Add(pagination, &TutorialPagination::PreviousPage);
         }
         if (i + 1 < pages.size()) {
@@ -124,9 +124,9 @@ HelpPage AddMovingLesson(Object& panel) {
 }
 
 HelpPage AddTypingLesson(Object& panel) {
-    const HelpPage page = AddHelpPage(panel, "Mag-type ng salita");
+    const HelpPage page = AddHelpPage(panel, "Sumulat ng salita");
     Object& stage = AddStage(page,
-                             "Pindutin ang kuwaderno at i-type ang kailangan mo, sa Tagalog o Ingles.\n"
+                             "Pindutin ang kuwaderno at isulat ang kailangan mo, sa Tagalog o Ingles.\n"
                              "Pindutin ang Gawin, at lilitaw ito!");
     AddGrass(stage, -544, 544);
 
@@ -152,7 +152,7 @@ HelpPage AddDraggingLesson(Object& panel) {
     const HelpPage page = AddHelpPage(panel, "Hilahin ang bagay");
     Object& stage = AddStage(page,
                              "Hilahin ang bagay papunta sa tamang lugar.\n"
-                             "Kung gamit ito, hilahin kay Dude para mahawakan niya.");
+                             "Hilahin ang gamit papunta kay Dude para mahawakan niya.");
     AddImage(stage, "Terrain/water-top", {Anchor::Bottom, {-200, 12}, {330, 40}}).keepAspect = false;
     AddGrass(stage, -544, -350);
     AddGrass(stage, -50, 544);
@@ -175,7 +175,7 @@ HelpPage AddTalkingLesson(Object& panel) {
     const HelpPage page = AddHelpPage(panel, "Kausapin ang kapitbahay");
     Object& stage = AddStage(page,
                              "Lumapit sa kapitbahay at pindutin siya para makausap.\n"
-                             "Tulungan siya at may gantimpala ka!");
+                             "Tulungan siya para makakuha ng gantimpala!");
     Stand(stage, "Scenery/bahay-kubo", 400, 0.8f);
     Stand(stage, "Scenery/banana-plant", -450, 0.9f);
     AddGrass(stage, -544, 544);

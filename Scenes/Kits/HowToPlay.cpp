@@ -25,8 +25,8 @@ constexpr Character People[] = {
 
 constexpr Character Creatures[] = {
     {"Characters/manananggal-1", "Manananggal",
-     "Lumilipad siya sa gabi. Gumamit ng bawang, banal na tubig, sibat o tirador."},
-    {"Characters/kapre-1", "Kapre", "Higante siya sa puno ng balete.\nUmilag sa baga at gumamit ng tirador."},
+     "Lumilipad siya sa gabi. Gumamit ng bawang, banal na tubig, sibat, o tirador."},
+    {"Characters/kapre-1", "Kapre", "Higanteng nakatira sa puno ng balete.\nUmilag sa baga at gumamit ng tirador."},
 };
 
 /// The middle of a cell in a grid of three by two.
@@ -89,7 +89,7 @@ Button& AddTopicButton(Object& mainPage, const Topic& topic, Vec2 at) {
 HowToPlayController& AddHowToPlay(Object& canvas) {
     const Modal modal = AddModal(canvas, "How to play menu", HelpPanelSize);
     Object& panel = modal.panel;
-    Object& mainPage = AddHelpPage(panel, "Paano Maglaro").root;
+    Object& mainPage = AddHelpPage(panel, "Paano maglaro").root;
 
     auto& menu = modal.root.Add<HowToPlayController>();
     menu.mainBackgroundPanel = modal.root;
@@ -102,10 +102,10 @@ HowToPlayController& AddHowToPlay(Object& canvas) {
     const Topic topics[] = {
         {"Controls", "Paggalaw", "gamepad", Theme::Sky,
          WithTip(AddMovingLesson(panel), "throw", "Kapag may hawak si Dude, may dagdag na pindutan sa kanan.")},
-        {"Typing", "Pag-type", "keyboard", Theme::Gold,
-         WithTip(AddTypingLesson(panel), "words", "Dagdagan ng bilang, laki o kulay: “dalawang malaking ibon”.")},
+        {"Typing", "Pagsulat", "keyboard", Theme::Gold,
+         WithTip(AddTypingLesson(panel), "words", "Dagdagan ng bilang, laki, o kulay: “dalawang malaking ibon”.")},
         {"Dragging", "Paghila", "drag", Theme::Green,
-         WithTip(AddDraggingLesson(panel), "drop", "May pindutan din para bitawan ang hawak ni Dude.")},
+         WithTip(AddDraggingLesson(panel), "drop", "May pindutan din para bitiwan ang hawak ni Dude.")},
         {"People", "Mga tauhan", "people", Theme::Green,
          WithTip(AddPeoplePage(panel), "coin", "Tulungan sila para makakuha ng barya.")},
         {"Creatures", "Mga nilalang", "creature", Theme::Sky,

@@ -65,7 +65,7 @@ LoreCardUnlockController& AddLoreCardPopup(Object& canvas, const LoreCardData& c
 
     const Place beside{.at = {430, -110}, .size = {350, 104}};
     popup.flipCardButton = AddButton(root, "Baligtarin", beside, {Theme::Gold, "flip", "Flip card"});
-    popup.addToLibraryButton = AddButton(root, "Itabi sa aklat", beside, {Theme::Green, "book", "Add to library"});
+    popup.addToLibraryButton = AddButton(root, "Itabi ang kard", beside, {Theme::Green, "book", "Add to library"});
     popup.flipCardButton->onClick.Add(popup, AudioManager::PlayClick);
     popup.addToLibraryButton->onClick.Add(popup, AudioManager::PlaySuccess);
     return popup;

@@ -35,9 +35,9 @@ void AddPauseMenu(Scene& scene, Object& hudCanvas) {
     };
     addChoice(0, "Magpatuloy", {Theme::Green, "play", "Resume"}).Add(menu, &PauseMenuUI::ResumeGame);
     addChoice(1, "Ulitin", {Theme::Gold, "restart", "Restart"}).Add(menu, &PauseMenuUI::RestartLevel);
-    addChoice(2, "Paano Maglaro", {Theme::Sky, "help", "How to play"})
+    addChoice(2, "Paano maglaro", {Theme::Sky, "help", "How to play"})
         .Add(howToPlay, &HowToPlayController::OpenHowToPlayMenu);
-    addChoice(3, "Umuwi", {Theme::Sand, "home", "Home"}).Add(menu, &PauseMenuUI::LeaveToHomepage);
+    addChoice(3, "Lumabas", {Theme::Sand, "home", "Home"}).Add(menu, &PauseMenuUI::LeaveToHomepage);
 }
 
 }  // namespace salita

@@ -95,7 +95,7 @@ Object& AddWordPages(Object& panel) {
     const std::vector pages{
         AddEntries(book, "Pang-abot at pantawid", Reaching),
         AddEntries(book, "Mga panlaban at gamit", Handheld),
-        AddEntries(book, "Mga gamit sa Level 2", Tools),
+        AddEntries(book, "Mga gamit sa Level 2 at 4", Tools),
         AddEntries(book, "Bilang at laki", CountsAndSizes),
         AddEntries(book, "Mga kulay", Colours),
     };

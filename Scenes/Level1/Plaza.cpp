@@ -55,7 +55,7 @@ ManananggalBoss& AddFight(Level& level) {
         const bool isArmed = IsShown(hands.throwGarlicButton) || IsShown(hands.shootButton);
         return IsShown(boss.healthUI) && boss.CurrentHealth() == boss.hitsToDefeat && !isArmed;
     };
-    AddHint(level, "Icons/note", "Kailangan mo ng panlaban! I-type ang bawang, sibat o tirador.", needsWeapon,
+    AddHint(level, "Icons/note", "Kailangan mo ng panlaban! Isulat ang bawang, sibat, o tirador.", needsWeapon,
             HintRow::Second);
     return boss;
 }
@@ -86,7 +86,7 @@ void AddTerminal(Level& level) {
 void AddTownsfolksWords(Level& level, const ManananggalBoss& boss) {
     const auto isAbroad = [&her = boss.Owner()] { return her.IsActive(); };
     const auto isGone = std::not_fn(isAbroad);
-    AddRemark(level, {9, 2}, "Mag-ingat, iho! May manananggal sa plasa.", isAbroad);
+    AddRemark(level, {9, 2}, "Mag-ingat, iho! May Manananggal sa plasa.", isAbroad);
     AddRemark(level, {9, 2}, "Salamat, iho!\nLigtas na ang bayan.", isGone);
     AddRemark(level, {58.6f, 2}, "Hindi tayo makaaalis habang narito siya!", isAbroad);
     AddRemark(level, {58.6f, 2}, "Ang tapang mo!\nTara, sakay na!", isGone);

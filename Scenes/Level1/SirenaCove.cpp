@@ -85,7 +85,7 @@ void AddSirenasWords(Level& level) {
 
     const Vec2 overSirena{76.6f, 2.75f};
     AddRemark(level, overSirena, "Dala mo na ba ang mga halaman ko?", [=] { return !isBrewed(); });
-    AddRemark(level, overSirena, "Heto na! Tumalon ka para inumin ito.", [=] { return isBrewed() && !canDive(); });
+    AddRemark(level, overSirena, "Heto na! Tumalon ka para mainom ito.", [=] { return isBrewed() && !canDive(); });
     AddRemark(level, overSirena, "Ang galing mo!\nIngat sa paglangoy.", canDive);
     AddHint(level, "Icons/down", "Sumisid at lumangoy sa ilalim ng malaking bato!",
             [=, &dude = level.dude.object] { return canDive() && dude.Position().x < Cliff.min.x; });

@@ -104,7 +104,7 @@ void AddNunosLament(Level& level) {
                 {Nuno, "Tingnan mo ang gubat ko, bata. Wala nang lilim. Wala nang matirhan ang mga ibon."},
                 {Dude, "Tabi-tabi po, Nuno. Patawad po sa ginawa ng mga tao. Magtatanim po ako ng mga bagong puno!"},
                 {Nuno, "Hmp! Tingnan natin. Limang puno: maghukay ka, magtanim ng buto, at saka magdilig."},
-                {Nuno, "Isang gamit lang ang kaya mong hawakan. Bitawan mo muna ang isa bago kunin ang kasunod."},
+                {Nuno, "Isang gamit lang ang kaya mong hawakan. Bitiwan mo muna ang isa bago kunin ang kasunod."},
             })
         .onDialogueEnded.Add(nuno, [&nuno] {
             Poof().Spawn(nuno.Position() + Vec2{0, 0.6f});

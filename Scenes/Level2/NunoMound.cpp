@@ -97,7 +97,7 @@ void AddCave(Level& level) {
 }
 
 void AddGlade(Level& level) {
-    AddSign(level, {40.6f, 0}, "Lalagyan nila:\nG _ R _ P _ N", "Things/jar");
+    AddSign(level, {40.6f, 0}, "Lalagyan ng mga alitaptap:\nG _ R _ P _ N", "Things/jar");
     Scatter(level, "night-tree", {45.4f, 62.6f});
     AddScenery(level, "fallen-log", {48.6f, 0});
     AddPlatform(level, 47.3f, 49.9f, 0.77f);

@@ -113,7 +113,7 @@ void AddHighBoughs(Level& level, PadlockTally& tally) {
 }
 
 void AddIslet(Level& level, PadlockTally& tally) {
-    AddSign(level, {47.6f, 0}, "May bangin! Ano ang tatawiran?", "Things/bridge");
+    AddSign(level, {47.6f, 0}, "May bangin! Ano ang pantawid?", "Things/bridge");
     for (int number = 1; const float left : {IsletLeft - Gap, IsletRight}) {
         AddMist(level, {{left, -12}, {left + Gap, -1}});
         AddBridgePoint(level, {left + Gap / 2, 0}, "Bridge point " + std::to_string(number++));
@@ -135,7 +135,7 @@ void AddGiantBalete(Level& level, PadlockTally& tally) {
 
 void AddOldGate(Level& level) {
     Object& reminder =
-        AddSign(level, GateFoot - Vec2{4.2f, 0}, "May kandado pa! Aling bilang ang natitira?", "Items/padlock");
+        AddSign(level, GateFoot - Vec2{4.2f, 0}, "May kandado pa! Anong numero ang natitira?", "Items/padlock");
     Scatter(level, "ruin-pillar", {84.8f, 97.6f});
     AddScenery(level, "bamboo-clump", {99.4f, 0});
     const Gate gate = AddGate(level, GateFoot, "old-gate");
@@ -161,7 +161,7 @@ void AddPadlockHints(Level& level, const PadlockTally& tally) {
 
     AddHint(level, "Icons/key", "Kailangan ng bagong susi. Isulat ito!",
             [=, &hands] { return isAtPadlock() && !hands.IsRidingBird() && !hands.HasHeldTool(); });
-    AddHint(level, "Icons/drop", "Hindi iyan susi. Bitawan mo muna.", [=, &hands] {
+    AddHint(level, "Icons/drop", "Hindi iyan susi. Bitiwan mo muna.", [=, &hands] {
         return isAtPadlock() && !hands.IsRidingBird() && hands.HasHeldTool() &&
                !hands.IsHoldingToolType(HeldToolType::Susi);
     });

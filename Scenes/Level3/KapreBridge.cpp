@@ -15,7 +15,7 @@ constexpr float Brink = 43, FarSide = Brink + KapreGorge;
 
 void AddApproach(Level& level) {
     AddScenery(level, "old-gate-open", {2.2f, 0});
-    AddSign(level, {7.4f, 0}, "Amoy tabako...\nMalapit na ang Kapre!", "Portraits/kapre");
+    AddSign(level, {7.4f, 0}, "Amoy-tabako...\nMalapit na ang Kapre!", "Portraits/kapre");
     AddScenery(level, "balete-small", {13.4f, 1.2f});
     AddSign(level, {19.6f, 0}, "Hindi bawang ang panlaban!\nT _ R _ D _ R", "Things/tirador");
     AddScenery(level, "bamboo-clump", {22.8f, 0});
@@ -63,7 +63,7 @@ void AddWayToTheMountain(Level& level) {
     Hide(&end);
     level.claimButton.onClick.Add(end, [&end] { Show(&end); });
     level.claimButton.onClick.Add(level.dude.health, &PlayerHealth::HideHealthBar);
-    AddHint(level, "Icons/right", "Tulog na ang Kapre at naging tulay! Tumawid papunta sa bundok.",
+    AddHint(level, "Icons/right", "Nakatulog ang Kapre at naging tulay! Tumawid papunta sa bundok.",
             [&end] { return IsShown(&end); });
 }
 

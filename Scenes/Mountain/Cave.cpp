@@ -84,7 +84,7 @@ void AddTwinChasms(Level& level) {
 void AddClimb(Level& level) {
     constexpr float Hideout = 11.6f;
     AddSign(level, {62.8f, 0}, "Akyat! Pataas nang pataas ang daan.", "Things/stairs");
-    AddSign(level, {70.4f, Landing}, "Mas mataas ito! Tumalbog kaya?", "Things/trampoline");
+    AddSign(level, {70.4f, Landing}, "Mas mataas ito!\nSubukang tumalbog.", "Things/trampoline");
     AddRockDrawing(level, {78.4f, 6});
     AddCrystals(level, {65.9f}, 0);
     AddTorches(level, {67.8f}, Landing);

@@ -29,9 +29,9 @@ void AddCamp(Level& level, TownDialogueManager& dialogue) {
     AddPerson(level, "Nuno", "nuno", {10.8f, Camp});
     AddTalk(level, dialogue, 7.4f, 9,
             {{TownSpeaker::Nuno, "Dude! Nagsanib-puwersa ang Kapre at ang Manananggal. Hinihintay ka nila sa tuktok."},
-             {TownSpeaker::Nuno, "Malakas ang hangin dito, kaya walang makalilipad na ibon o pakpak. Umakyat ka!"},
-             {TownSpeaker::Dude, "Hindi ako natatakot. Salita ang lakas ko!"}});
-    AddSign(level, {16.4f, Camp}, "Paakyat sa tuktok! Tumalbog o umakyat.", "Things/trampoline");
+             {TownSpeaker::Nuno, "Malakas ang hangin dito, kaya hindi ka makalilipad. Umakyat ka na lang!"},
+             {TownSpeaker::Dude, "Opo! Hindi po ako natatakot. Salita ang lakas ko!"}});
+    AddSign(level, {16.4f, Camp}, "Ang taas! Tumalbog o umakyat.", "Things/trampoline");
     Scatter(level, "fern", {7.2f, 19.2f}, Camp);
     AddGround(level, 21, 29, Ridge);
     AddGround(level, 0, 29, Camp);

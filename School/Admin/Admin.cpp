@@ -52,9 +52,9 @@ std::vector<Account> ReadAccounts(const JsonValue& entries) {
             const auto uid = TextMember(entry, "uid");
             const auto email = NormalEmail(TextMember(entry, "email"));
             if (!IsValidId(uid)) throw BadInput("\"uid\" must not be empty or hold a \"/\".");
-            if (!email) throw BadInput("\"email\" is not an e-mail address.");
+            if (!email) throw BadInput("\"email\" is not an email address.");
             if (!uids.insert(uid).second) throw BadInput("Its uid is used twice.");
-            if (!emails.insert(*email).second) throw BadInput("Its e-mail address is used twice.");
+            if (!emails.insert(*email).second) throw BadInput("Its email address is used twice.");
             accounts.push_back({uid, *email, ReadPasswordHash(entry)});
         });
     }
@@ -108,7 +108,7 @@ void ImportFile::ApplyTo(Tables& tables) const {
     for (const auto& account : accounts) tables.accounts.Remove(account.uid);
     for (std::size_t i = 0; i < accounts.size(); ++i) {
         if (const auto other = tables.accounts.Find(accounts[i].email)) {
-            throw BadInput(fmt::format("{}: Its e-mail address belongs to the stored account \"{}\".",
+            throw BadInput(fmt::format("{}: Its email address belongs to the stored account \"{}\".",
                                        AccountName(i, other->email), other->uid));
         }
         tables.accounts.Add(accounts[i]);
@@ -149,7 +149,7 @@ void SetPassword(Store& store, const std::string& email, const std::string& pass
     const auto hash = HashPassword(password);
     store.Write([&](Tables& tables) {
         const auto account = tables.accounts.Find(email);
-        if (!account) throw BadInput(fmt::format("No account has the e-mail address {}.", email));
+        if (!account) throw BadInput(fmt::format("No account has the email address {}.", email));
         tables.accounts.Remove(account->uid);
         tables.accounts.Add({account->uid, account->email, hash});
     });

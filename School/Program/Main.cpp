@@ -106,7 +106,7 @@ exporting->callback([&] {
 });
 
 auto* setPassword = addCommand("set-password", "Read an account's new password from the terminal or standard input");
-setPassword->add_option("EMAIL", subject, "The account's e-mail address")->required();
+setPassword->add_option("EMAIL", subject, "The account's email address")->required();
 setPassword->callback([&] {
     Store store = OpenStore(database, IfMissing::Fail);
     SetPassword(store, subject, ReadPassword());

@@ -41,7 +41,7 @@ Response AnswerSignedIn(Store& store, const School::Clock& clock, const std::str
 }
 
 Response WrongPassword() {
-    return Response::Failure(CloudError::Unauthenticated, "The e-mail address or the password is wrong.");
+    return Response::Failure(CloudError::Unauthenticated, "The email address or the password is wrong.");
 }
 
 Response TooManyWrongPasswords() {
@@ -79,7 +79,7 @@ Response School::SignUp(const SignUpRequest& request) {
     const auto email = NormalEmail(request.email);
     if (name.empty()) throw BadInput("Please enter your name.");
     if (Decode(name).size() > LongestName) throw BadInput("The name can have at most 200 characters.");
-    if (!email) throw BadInput("Please enter an e-mail address, such as ana@example.org.");
+    if (!email) throw BadInput("Please enter an email address, such as ana@example.org.");
     RequireLongPassword(request.password);
 
     const Account account{RandomId(), *email, HashPassword(request.password)};
@@ -91,7 +91,7 @@ Response School::SignUp(const SignUpRequest& request) {
         tables.documents.Put({.path = CloudPath({"users", account.uid})},
                              {{"role", "parent"}, {"fullName", name}, {"email", *email}, {"createdAt", clock()}});
     });
-    if (isTaken) return Response::Failure(CloudError::AlreadyExists, "This e-mail address already has an account.");
+    if (isTaken) return Response::Failure(CloudError::AlreadyExists, "This email address already has an account.");
     return {.user = {account.uid, account.email}};
 }
 

@@ -46,7 +46,7 @@ void TeacherQuizLoader::LoadTeacherQuizzes() {
     if (!cloudReady) {
         pendingLoadAfterCloudReady = true;
         if (cloudCheckFailed) return InitializeCloud();
-        return ShowMessage("Still connecting to the school. The quizzes will load next.");
+        return ShowMessage("Still connecting to the school. The quizzes will load in a moment.");
     }
 
     load = std::make_unique<Load>();

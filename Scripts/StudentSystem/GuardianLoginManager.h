@@ -10,7 +10,7 @@ struct CloudUser;
 /// The login screen. It admits only accounts whose role at the school is "parent".
 class GuardianLoginManager : public MessageScreen {
 public:
-    Ref<TextInput> usernameInput;  // the e-mail address
+    Ref<TextInput> usernameInput;  // the email address
     Ref<TextInput> passwordInput;
     std::string nextSceneName = "ManageStudentAccountScene";
 

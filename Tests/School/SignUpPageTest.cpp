@@ -16,20 +16,20 @@ TEST(SignUpPage, AGuardianMakesAnAccountAndTheGameSignsInWithIt) {
 
     Browser browser(address);
     browser.Type("Your name", "Dina <b>Peña</b>");
-    browser.Type("E-mail", "dina@example.org");
+    browser.Type("Email", "dina@example.org");
     browser.Type("Password", " short   ");
     browser.PressEnter();
     browser.WaitForText("The password needs at least 8 characters.");
     EXPECT_EQ(browser.Evaluate("document.activeElement.type"), "password");
 
     browser.Type("Password", " mangga at bagoong ");
-    browser.Type("E-mail", "ana@example.org");
+    browser.Type("Email", "ana@example.org");
     browser.PressEnter();
-    browser.WaitForText("This e-mail address already has an account.");
+    browser.WaitForText("This email address already has an account.");
     browser.SaveScreenshot(SCREENS "/sign-up-page.png");
     EXPECT_EQ(browser.Evaluate("document.documentElement.scrollWidth"), 360);
 
-    browser.Type("E-mail", " dina@example.org ");
+    browser.Type("Email", " dina@example.org ");
     browser.PressEnter();
     browser.WaitForText("log in as dina@example.org");
     browser.SaveScreenshot(SCREENS "/sign-up-page-done.png");

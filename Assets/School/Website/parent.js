@@ -19,7 +19,7 @@ async function signUp(fullName, email, password) {
 
 function showProblem(message) {
   element("problem").textContent = message;
-  const culprit = inputs.find((input) => message.replace("e-mail", "email").includes(input.id));
+  const culprit = inputs.find((input) => message.includes(input.id));
   culprit?.setAttribute("aria-invalid", "true");
   (culprit ?? element("create")).focus();
 }

@@ -50,7 +50,7 @@ struct Batch {
 enum class CloudError {
     None,
     Invalid,          // the request is malformed or too large
-    Unauthenticated,  // wrong e-mail or password, or nobody is signed in
+    Unauthenticated,  // wrong email or password, or nobody is signed in
     Denied,           // by the access rules
     NotFound,
     AlreadyExists,

@@ -69,7 +69,7 @@ void ValidateFields(const Fields& fields, bool mayTransform) {
 void ValidateCredentials(std::initializer_list<std::string_view> texts) {
     for (const auto text : texts) {
         Require(text.size() <= LongestCredential && IsUtf8(text),
-                "A name, an e-mail address or a password is too long or is not text.");
+                "A name, an email address or a password is too long or is not text.");
     }
 }
 
