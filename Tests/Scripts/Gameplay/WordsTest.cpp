@@ -18,6 +18,8 @@ TEST(Phrases, NameAThingWithItsCountColourAndSize) {
         {"tatlo pula bawang", {"garlic", 3, "red"}},
         {"dalawang asul na tulay", {"bridge", 2, "blue"}},
         {"tatlong malaking ibon", {"bird", 3, "", "big"}},
+        {"malaking pulang ibon", {"bird", 1, "red", "big"}},
+        {"kayumangging patpat", {"stick", 1, "brown"}},
         {"tatlo isang maliit na hagdanan", {"stairs", 1, "", "small"}},
         {"panungkit ng damit", {"panungkit"}},
         {"violet holy water", {"holywater", 1, "purple"}},
