@@ -160,8 +160,8 @@ Advice Advise(const Dude& dude) {
     const float x = dude.object.Position().x;
     if (x < 13 || x >= 134) return {};
     if (FindFirst<BreakableRock>())
-        return AdviceToGet(dude,
-                           {"Axe(Clone)", "palakol", "Things/axe", "Anong gamit ang pambasag ng bato?\nI-type ito!"});
+        return AdviceToGet(
+            dude, {"Axe(Clone)", "palakol", "Things/axe", "Ano ang pambasag ng bato?\nIsulat ito sa kuwaderno."});
     if (!FindFirst<WaterHazard>()) return {"Icons/water", "Sumisid at sundan ang ilog\nsa ilalim ng bato!"};
     if (FindByName("Potion(Clone)")) return {"Items/potion", "Tumalon at inumin ang potion!"};
     if (x < 84 || dude.inventory.GetTotalPlants() > 0) return {};
