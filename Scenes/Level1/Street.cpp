@@ -169,7 +169,7 @@ void AddRiver(Level& level) {
 
 void AddWayOut(Level& level) {
     Object& reminder = AddSign(level, {75.4f, 0}, "Ibalik muna ang 5 sinampay kay Aling Linda.", "Portraits/linda");
-    Object& farewell = AddSign(level, {75.4f, 0}, "Bukas na!\nDito ang daan papunta sa dagat.", "Portraits/sirena");
+    Object& farewell = AddSign(level, {75.4f, 0}, "Bukas na!\nTara sa dalampasigan!", "Portraits/sirena");
     farewell.SetActive(false);
     const Gate gate = AddGate(level, {GateX, 0});
     AddScenery(level, "coconut-palm", {83, 0}, {.flip = true});
