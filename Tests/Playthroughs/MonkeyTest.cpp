@@ -28,12 +28,13 @@ constexpr int MostFailures = 5;
 constexpr const char* TheSchoolsLines[] = {
     "The school cannot be reached.",
     "The school did not answer in time.",
-    "The cloud client",
-    "cloud client's dependencies",
+    "cloud client",
     "Signing in failed",
+    "Too many wrong class codes.",
     "Could not check previous quiz result",
     "failed to save to the cloud.",
     "Failed to load the leaderboard.",
+    "Writing the student to the school failed",  // also when they arrived already, and only the answer was lost
 };
 
 /// A level's playthrough leads the monkey to where it would seldom get alone.
@@ -53,6 +54,7 @@ unsigned Setting(const char* name, unsigned usual) {
 void StartTheGame(Player& game) {
     game.takesScreenshots = false;
     for (const char* line : TheSchoolsLines) game.log.Allow(line);
+    game.log.Allow("Please select an answer first.");
     game.StartAsNewStudent();
     game.Build([](Scene& scene) { scene.Add("Chapter timer").Add<ChapterRunManager>().chapterNumber = 1; });
 }

@@ -1,5 +1,6 @@
 #include "Support/Monkey.h"
 
+#include "Gameplay/Level2/Level2ToolSpawner.h"
 #include "Graphics/Camera.h"
 #include "Physics/Physics.h"
 #include "Support/LayoutAudit.h"
@@ -16,13 +17,15 @@ constexpr const char* Counts[] = {"", "", "", "isang ", "dalawang ", "three "};
 constexpr const char* Sizes[] = {"", "", "malaking ", "small ", "PULA na huge "};
 constexpr const char* Things[] = {"panungkit", "stick",   "trampolin", "pakpak", "ibon",  "tulay",         "bawang",
                                   "hagdan",    "tirador", "gunting",   "susi",   "sibat", "banal na tubig"};
+constexpr const char* Tools[] = {"walis", "pala", "buto", "tubig", "garapon", "Palakol"};
 constexpr const char* WaysPast[] = {"pakpak", "pakpak", "ibon", "hagdan", "trampolin", "tulay"};
 const std::string Garbage[] = {"",          "   ",     "Niño Peña",          "n\u0303", "\xff\xfe\xc3", "😀 ᜐᜎᜒᜆ",
                                "{} {0} %s", "../../x", "\"\\\n\t",           "-1",      "99999999999",  "İß\u202e",
                                "a/b",       "x@y.z",   std::string(600, 'W')};
 
-/// These throw the level's progress away, so they are pressed seldom.
-constexpr std::string_view Setbacks[] = {"Restart", "Home", "Pause"};
+/// These lead out of a scene or throw its progress away, so they are pressed seldom.
+constexpr std::string_view Setbacks[] = {"Restart",      "Home",     "Pause",   "Back",
+                                         "Back to home", "Guardian", "Log out", "Map"};
 
 constexpr float FrameTimes[] = {1 / 60.0f, 1 / 60.0f, 1 / 60.0f, 1 / 144.0f, 1 / 30.0f, 1 / 12.0f};
 constexpr Vec2 Screens[] = {{1280, 720}, {1024, 768}, {2400, 1080}};
@@ -129,6 +132,7 @@ void Monkey::Steer(Vec2 gap) {
 }
 
 void Monkey::TypeAWord() {
+    if (FindFirst<Level2ToolSpawner>() && Chance(0.5f)) return Type(AnyOf(Tools));
     std::string phrase = AnyOf(Counts);
     phrase += AnyOf(Sizes);
     phrase += Chance(0.9f) ? AnyOf(Things) : AnyText();
@@ -292,7 +296,7 @@ void Monkey::Wait(float seconds) {
 
 std::optional<Vec2> Monkey::AnyButton() {
     auto controls = ReachableControls();
-    if (FindDude() && Chance(0.8f))
+    if (Chance(0.85f))
         std::erase_if(controls,
                       [](const Widget* control) { return std::ranges::count(Setbacks, control->Name()) > 0; });
     return controls.empty() ? std::nullopt : std::optional(AnyOf(controls)->Bounds().Centre());

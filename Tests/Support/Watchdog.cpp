@@ -3,7 +3,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "Gameplay/Items/PanungkitTool.h"
 #include "Gameplay/Layers.h"
+#include "Gameplay/Level1/SinampayItem.h"
+#include "Gameplay/Level2/CleaningTool.h"
+#include "Gameplay/Level2/TrashItem.h"
 #include "Gameplay/Player/PlayerMovement.h"
 #include "Graphics/Camera.h"
 #include "Physics/Physics.h"
@@ -37,6 +41,27 @@ bool IsInTheWorld(Vec2 point) {
     return all.Contains(point);
 }
 
+/// Typing its word again gives no second one.
+bool IsIrreplaceable(const Body& thing) {
+    using enum HeldToolType;
+    constexpr HeldToolType OnlyOneOf[] = {Shovel, TreeSeed, Water, Jar, Axe};
+    const auto* tool = thing.Get<PanungkitTool>();
+    return (tool && std::ranges::count(OnlyOneOf, tool->toolType) > 0) || thing.Get<CleaningTool>() ||
+           thing.Get<TrashItem>() || thing.Get<SinampayItem>();
+}
+
+/// Buried, down a chasm, or so far behind a shut way that no finger could drag it back.
+bool IsLost(Vec2 thing, Vec2 dude) {
+    constexpr float InView = 9;
+    if (!IsInTheWorld(thing) || IsInGround(thing) || !Physics::OverlapPoint(thing, Layer::Depths).empty()) return true;
+    return std::ranges::any_of(FindAll<Collider>(), [&](const Collider* wall) {
+        if (wall->isTrigger || wall->layer != Layer::Ground) return false;
+        const Rect bounds = wall->Bounds();
+        return dude.x < bounds.min.x && bounds.min.x + InView < thing.x &&
+               IsInGround(bounds.At({0.5f, 0}) - Vec2{0, 0.1f}) && !IsInTheWorld(bounds.At({0.5f, 1}) + Vec2{0, 0.1f});
+    });
+}
+
 }  // namespace
 
 Object* FindDude() {
@@ -57,25 +82,32 @@ void Watchdog::Check() {
     if (frame % FramesPerLook != 0) return;
 
     for (const Body* body : FindAll<Body>()) {
-        if (!IsFinite(body->Position()) || !IsFinite(body->velocity)) game.Fail(body->Name() + " is nowhere");
+        if (!IsFinite(body->Position()) || !IsFinite(body->velocity)) Blame(body->Owner(), "is nowhere");
     }
     if (!dude && FindByName("Outer walls")) game.Fail("Dude is gone");
+
     const bool isStopped = Time::Scale() == 0 || (dude && !dude->Get<PlayerMovement>()->IsRunning());
-    Tolerate("the game is frozen with no panel to close", isStopped && (!dude || IsAtTheControls()), 1,
-             Time::RealNow());
-    Tolerate("the game runs on behind the pause menu", FindByName("Pause menu") && Time::Scale() > 0, 0.5,
-             Time::RealNow());
-    if (dude) CheckDude(*dude);
+    if (frozen.Exceeds(1, isStopped && (!dude || IsAtTheControls()), Time::RealNow()))
+        game.Fail("the game is frozen with no panel to close");
+    if (unpaused.Exceeds(0.5, FindByName("Pause menu") && Time::Scale() > 0, Time::RealNow()))
+        game.Fail("the game runs on behind the pause menu");
+    if (dude && dude->IsActive()) CheckPlaces(*dude);
 }
 
-void Watchdog::CheckDude(const Object& dude) {
+void Watchdog::CheckPlaces(const Object& dude) {
     const Vec2 at = dude.Position();
-    if (!IsInTheWorld(at)) game.Fail(fmt::format("Dude has left the world, for ({}, {})", at.x, at.y));
-    Tolerate("Dude is inside the ground", dude.IsActive() && IsInGround(at), 0.5, Time::Now());
-
     const Rect view = Screen::Current().Canvas().Grown(Screen::PixelsPerUnit);
-    Tolerate("Dude is out of sight", dude.IsActive() && !view.Contains(Camera::Main()->WorldToScreen(at)), 2,
-             Time::Now());
+    if (!IsInTheWorld(at)) Blame(dude, "has left the world");
+    if (buried.Exceeds(0.5, IsInGround(at), Time::Now())) Blame(dude, "is inside the ground");
+    if (unseen.Exceeds(2, !view.Contains(Camera::Main()->WorldToScreen(at)), Time::Now()))
+        Blame(dude, "is out of sight");
+
+    auto things = FindAll<Body>();
+    std::erase_if(things, [&](const Body* thing) {
+        return !thing->simulated || thing->Owner().Parent() || !IsIrreplaceable(*thing) ||
+               !IsLost(thing->Position(), at);
+    });
+    if (lost.Exceeds(3, !things.empty(), Time::Now())) Blame(things.front()->Owner(), "is lost for good");
 }
 
 /// Onward only: a respawn may well take him back through a wall.
@@ -90,17 +122,17 @@ void Watchdog::CheckWalls(Object& dude) {
         const bool stopsHim = !wall.isTrigger && !wall.isOneWay && wall.CanMeet(*dude.Get<Collider>());
         const bool isAcross = from.x < bounds.min.x && bounds.max.x < at.x;
         if (stopsHim && isAcross && !wall.Owner().IsAtOrUnder(dude) && std::max(from.y, at.y) < bounds.max.y)
-            game.Fail(fmt::format("Dude went through '{}' to ({}, {})", wall.Owner().Root().name, at.x, at.y));
+            Blame(dude, "went through " + wall.Owner().Root().name);
     }
 }
 
-void Watchdog::Tolerate(std::string_view what, bool isSo, double seconds, double clock) {
-    if (!isSo) {
-        soSince.erase(what);
-    } else if (clock - soSince.emplace(what, clock).first->second > seconds) {
-        const Vec2 at = FindDude() ? FindDude()->Position() : Vec2{};
-        game.Fail(fmt::format("{} at ({}, {})", what, at.x, at.y));
-    }
+bool Watchdog::Spell::Exceeds(double seconds, bool holds, double now) {
+    since = holds ? std::optional(since.value_or(now)) : std::nullopt;
+    return since && now - *since > seconds;
+}
+
+void Watchdog::Blame(const Object& object, std::string_view what) {
+    game.Fail(fmt::format("'{}' {}, at ({}, {})", object.name, what, object.Position().x, object.Position().y));
 }
 
 void Watchdog::CheckFiles() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "Support/Playtest.h"
 
 namespace salita {
@@ -21,14 +19,19 @@ public:
     void CheckFiles();
 
 private:
-    void CheckDude(const Object& dude);
-    void CheckWalls(Object& dude);
+    /// How long something has held without a break.
+    struct Spell {
+        std::optional<double> since;
 
-    /// Fails once `isSo` has held for longer than `seconds` of `clock`.
-    void Tolerate(std::string_view what, bool isSo, double seconds, double clock);
+        bool Exceeds(double seconds, bool holds, double now);
+    };
+
+    void CheckPlaces(const Object& dude);
+    void CheckWalls(Object& dude);
+    [[noreturn]] void Blame(const Object& object, std::string_view what);
 
     Playtest& game;
-    std::map<std::string_view, double> soSince;
+    Spell frozen, unpaused, buried, unseen, lost;
     Ref<Object> followed;
     Vec2 lastClearPlace;
 };
