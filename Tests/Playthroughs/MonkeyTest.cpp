@@ -13,6 +13,7 @@
 #include "Playthroughs/Level1Steps.h"
 #include "Playthroughs/Level2Steps.h"
 #include "Playthroughs/Level3Steps.h"
+#include "Playthroughs/MountainSteps.h"
 #include "SceneList.h"
 #include "Support/Playthrough.h"
 #include "Support/Watchdog.h"
@@ -43,7 +44,11 @@ struct Guide {
     void (*play)(Player&);
 };
 
-const Guide Guides[] = {{"Level1", PlayLevel1}, {"Level2", PlayLevel2}, {"Level3", PlayLevel3}};
+const Guide Guides[] = {{"Level1", PlayLevel1},
+                        {"Level2", PlayLevel2},
+                        {"Level3", PlayLevel3},
+                        {"Level4", PlayLevel4},
+                        {"Level5", PlayLevel5}};
 
 unsigned Setting(const char* name, unsigned usual) {
     const char* value = std::getenv(name);
