@@ -50,15 +50,24 @@ bool IsIrreplaceable(const Body& thing) {
            thing.Get<TrashItem>() || thing.Get<SinampayItem>();
 }
 
+/// Solid all the way up and down from this point.
+bool IsShutAt(Vec2 point) {
+    for (const float step : {0.5f, -0.5f}) {
+        for (Vec2 at = point; IsInTheWorld(at); at.y += step) {
+            if (!IsInGround(at)) return false;
+        }
+    }
+    return true;
+}
+
 /// Buried, down a chasm, or so far behind a shut way that no finger could drag it back.
 bool IsLost(Vec2 thing, Vec2 dude) {
     constexpr float InView = 9;
     if (!IsInTheWorld(thing) || IsInGround(thing) || !Physics::OverlapPoint(thing, Layer::Depths).empty()) return true;
     return std::ranges::any_of(FindAll<Collider>(), [&](const Collider* wall) {
-        if (wall->isTrigger || wall->layer != Layer::Ground) return false;
-        const Rect bounds = wall->Bounds();
-        return dude.x < bounds.min.x && bounds.min.x + InView < thing.x &&
-               IsInGround(bounds.At({0.5f, 0}) - Vec2{0, 0.1f}) && !IsInTheWorld(bounds.At({0.5f, 1}) + Vec2{0, 0.1f});
+        if (wall->layer != Layer::Ground) return false;
+        const float x = wall->Bounds().min.x + 0.1f;
+        return dude.x < x && x + InView < thing.x && IsShutAt({x, dude.y});
     });
 }
 
