@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "Audio/AudioSource.h"
 #include "Effects/CloudLoopSprite.h"
 #include "Effects/ParallaxLayer.h"
 #include "Kits/Pictures.h"
+#include "Kits/SoundPlayers.h"
 
 namespace salita {
 namespace {
@@ -82,9 +82,7 @@ void AddBackdrop(Scene& scene, Object& camera, Backdrop backdrop) {
     AddSkyline(AddLayer(scene, camera, "Far", 0.86f), picture("far"), -2.92f, 4);
     AddSkyline(AddLayer(scene, camera, "Near", 0.66f), picture("near"), -3.2f, 40);
 
-    auto& ambience = scene.Add("Ambience").Add<AudioSource>();
-    ambience.clip = Sound(fmt::format("ambience-{}", place.name));
-    ambience.loop = ambience.playOnCreate = true;
+    AddAmbience(scene, place.name);
 }
 
 }  // namespace salita

@@ -1,8 +1,10 @@
 #include "Kits/Controls.h"
 
 #include "Effects/PulseEffect.h"
+#include "Shell/AudioManager.h"
 #include "Ui/Box.h"
 #include "Ui/Canvas.h"
+#include "Ui/ScrollThumb.h"
 #include "Ui/Stack.h"
 
 namespace salita {
@@ -17,6 +19,12 @@ std::string IconName(std::string_view icon) {
 Object& AddCanvas(Scene& scene, std::string name, int order) {
     Object& canvas = scene.Add(std::move(name));
     canvas.Add<Canvas>().order = order;
+    return canvas;
+}
+
+Object& AddWorldCanvas(Object& parent, std::string name, Vec2 at, int depth) {
+    Object& canvas = parent.AddChild(std::move(name), at);
+    canvas.Add<WorldCanvas>().sortingLayer = depth;
     return canvas;
 }
 
@@ -41,6 +49,12 @@ Object& AddPanel(Object& parent, std::string name, const Place& place) {
     return panel;
 }
 
+Object& AddShade(Object& parent, std::string name, Color color) {
+    Object& shade = AddBox(parent, std::move(name), Whole, {color});
+    shade.Get<Widget>()->blocksTouches = true;
+    return shade;
+}
+
 Label& AddLabel(Object& parent, std::string name, std::string text, const Place& place, const TextLook& look) {
     auto& label = AddGroup(parent, std::move(name), place).Add<Label>();
     label.text = std::move(text);
@@ -48,6 +62,12 @@ Label& AddLabel(Object& parent, std::string name, std::string text, const Place&
     label.alignment = look.alignment;
     label.color = look.color;
     return label;
+}
+
+Label& AddSpeech(Object& parent, std::string text, const Place& place) {
+    Object& bubble = AddBox(parent, "Speech", place, {Theme::White, Theme::Ink, 4, 32});
+    AddImage(bubble, "Screens/speech-tail", {{0.4f, 0}, {0, -13}});
+    return AddLabel(bubble, "Words", std::move(text), Inset(20, 6, 20, 8), {Theme::Heading});
 }
 
 Image& AddImage(Object& parent, std::string_view sprite, Place place) {
@@ -80,6 +100,15 @@ Button& AddRoundButton(Object& parent, std::string name, std::string_view icon, 
     return face.Add<Button>();
 }
 
+void OnClick(Button& button, std::function<void()> action) {
+    button.onClick.Add(button, AudioManager::PlayClick);
+    button.onClick.Add(button, std::move(action));
+}
+
+void HideOnClick(Button& button, Object& panel) {
+    OnClick(button, [&panel] { Hide(&panel); });
+}
+
 TextInput& AddTextInput(Object& parent, std::string name, std::string placeholder, const Place& place) {
     auto& input = AddBox(parent, std::move(name), place, Theme::Field).Add<TextInput>();
     input.placeholder = std::move(placeholder);
@@ -106,9 +135,21 @@ ScrollView& AddScrollList(Object& parent, std::string name, const Place& place, 
     return view;
 }
 
+ScrollView& AddListWithBar(Object& parent, std::string name, const Place& place) {
+    constexpr float BarWidth = 10;
+
+    Object& frame = AddGroup(parent, name + " frame", place);
+    ScrollView& list = AddScrollList(frame, std::move(name), Inset(0, 0, 2 * BarWidth, 0));
+    Object& track = AddBox(frame, "Track", {Anchor::Right, {-BarWidth / 2, 0}, {BarWidth, 0}, {0, 1}},
+                           {.fill = Theme::Sand, .radius = BarWidth});
+    track.Add<CanvasGroup>().alpha = 0;
+    Object& thumb = AddBox(track, "Thumb", {.stretch = {1, 0}}, {.fill = Theme::SoftInk, .radius = BarWidth});
+    thumb.Add<ScrollThumb>().view = list;
+    return list;
+}
+
 Modal AddModal(Object& parent, std::string name, Vec2 size) {
-    Object& root = AddBox(parent, std::move(name), Whole, {Theme::Shade});
-    root.Get<Widget>()->blocksTouches = true;
+    Object& root = AddShade(parent, std::move(name), Theme::Shade);
     root.SetActive(false);
     return {root, AddPanel(root, "Panel", {.size = size})};
 }

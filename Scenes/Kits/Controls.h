@@ -49,6 +49,9 @@ struct ButtonLook {
 
 Object& AddCanvas(Scene& scene, std::string name, int order = Theme::Page);
 
+/// Room for widgets in the world, around a point that is `at` (in units) from the parent.
+Object& AddWorldCanvas(Object& parent, std::string name, Vec2 at, int depth);
+
 /// A widget that shows nothing itself.
 Object& AddGroup(Object& parent, std::string name, const Place& place = Whole);
 
@@ -56,7 +59,13 @@ Object& AddGroup(Object& parent, std::string name, const Place& place = Whole);
 Object& AddBox(Object& parent, std::string name, const Place& place, const BoxStyle& style);
 Object& AddPanel(Object& parent, std::string name, const Place& place);
 
+/// A colour over the whole parent that blocks all under it.
+Object& AddShade(Object& parent, std::string name, Color color);
+
 Label& AddLabel(Object& parent, std::string name, std::string text, const Place& place, const TextLook& look = {});
+
+/// A speech bubble whose tail points down from left of its middle.
+Label& AddSpeech(Object& parent, std::string text, const Place& place);
 
 /// At the picture's own size when the place has none. An empty name leaves the picture to a script.
 Image& AddImage(Object& parent, std::string_view sprite, Place place);
@@ -70,10 +79,23 @@ Button& AddButton(Object& parent, std::string caption, const Place& place, const
 Button& AddRoundButton(Object& parent, std::string name, std::string_view icon, Place place,
                        Color color = Theme::Cream);
 
+/// Makes a button sound its click and then act.
+void OnClick(Button& button, std::function<void()> action);
+
+template <class Screen>
+void OnClick(Button& button, Screen& screen, void (Screen::*operation)()) {
+    OnClick(button, [&screen, operation] { (screen.*operation)(); });
+}
+
+void HideOnClick(Button& button, Object& panel);
+
 TextInput& AddTextInput(Object& parent, std::string name, std::string placeholder, const Place& place);
 
 /// A scroll view whose `content` lines up whatever is added to it.
 ScrollView& AddScrollList(Object& parent, std::string name, const Place& place, bool horizontal = false);
+
+/// A vertical list, with a bar at its right that shows how far it is scrolled.
+ScrollView& AddListWithBar(Object& parent, std::string name, const Place& place);
 
 /// A panel in the middle of a shade that blocks all under it. It starts hidden: show and hide `root`.
 struct Modal {

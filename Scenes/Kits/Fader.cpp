@@ -5,8 +5,7 @@
 namespace salita {
 
 SceneFader& AddFader(Scene& scene) {
-    Object& cover = AddBox(AddCanvas(scene, "Fader", Theme::Cover), "Cover", Whole, {Theme::Night});
-    cover.Get<Widget>()->blocksTouches = true;
+    Object& cover = AddShade(AddCanvas(scene, "Fader", Theme::Cover), "Cover", Theme::Night);
     auto& fader = cover.Add<SceneFader>();
     fader.fadeCanvasGroup = cover.Add<CanvasGroup>();
     return fader;

@@ -4,38 +4,58 @@
 
 #include "Effects/EachFrame.h"
 #include "Engine/Time.h"
-#include "Kits/Hints.h"
-#include "Kits/Terrain.h"
-#include "Shell/TownDialogueManager.h"
-#include "Shell/TownDialogueTrigger.h"
+#include "Ui/Canvas.h"
 #include "Ui/Image.h"
 
 namespace salita {
 
-TownDialogueTrigger& AddTalk(Level& level, TownDialogueManager& box, float left, float right,
-                             std::vector<TownDialogueLine> lines) {
-    auto& talk =
-        AddZone(level, "Talk", {{left, level.plan.lowest}, {right, level.plan.height}}).Add<TownDialogueTrigger>();
-    talk.dialogueManager = box;
-    talk.dialogueLines = std::move(lines);
-    return talk;
+void KeepUpToDate(Level& level, std::function<void()> refresh) {
+    level.scene.Add("Watcher").Add<EachFrame>().update = std::move(refresh);
+}
+
+void ShowWhile(Level& level, Object& target, Condition holds) {
+    KeepUpToDate(level, [shown = Ref<Object>(target), holds = std::move(holds)] { SetShown(shown, holds()); });
+}
+
+void AddGreeting(Level& level, std::string name, const MessageLook& look) {
+    const Message greeting = AddMessage(level.panels, std::move(name), look);
+    HideOnClick(greeting.button, greeting.root);
+    Show(&greeting.root);
+}
+
+Label& AddHint(Level& level, std::string_view picture, std::string text, Condition holds, HintRow row) {
+    Label& hint = AddBanner(level.hud.canvas, "Hint");
+    hint.text = std::move(text);
+    hint.padding.x = 96;
+    if (row == HintRow::Second) hint.Owner().local.position.y -= 86;
+    AddImage(hint.Owner(), picture, {Anchor::Left, {52, 0}, {72, 72}});
+    ShowWhile(level, hint.Owner(),
+              [wordBox = level.manager.promptPanel, holds = std::move(holds)] { return !IsShown(wordBox) && holds(); });
+    return hint;
+}
+
+void AddRemark(Level& level, Vec2 tip, std::string text, Condition holds) {
+    Object& remark = level.scene.Add("Remark", tip);
+    remark.Add<WorldCanvas>().sortingLayer = Depth::Props;
+    AddSpeech(remark, std::move(text), {.at = {34, 80}, .size = {340, 100}}).font = {26};
+    ShowWhile(level, remark, std::move(holds));
 }
 
 void AddGuide(Level& level, std::function<Advice()> advise) {
     Label& hint = AddHint(level, "Icons/note", "", [advise] { return Time::Scale() > 0 && advise(); });
     auto& picture = *hint.GetInChildren<Image>();
-    level.scene.Add("Guide").Add<EachFrame>().update = [&hint, &picture, advise = std::move(advise)] {
+    KeepUpToDate(level, [&hint, &picture, advise = std::move(advise)] {
         const Advice advice = advise();
         hint.text = advice.text;
         if (advice) picture.sprite = Sprite(advice.picture);
-    };
+    });
 }
 
 void AddTally(Level& level, std::string word, std::string_view icon, int goal, std::function<int()> count) {
     Label& tally = AddCounter(level.hud.canvas, "Tally", icon);
-    tally.Owner().Add<EachFrame>().update = [&tally, word = std::move(word), goal, count = std::move(count)] {
+    KeepUpToDate(level, [&tally, word = std::move(word), goal, count = std::move(count)] {
         tally.text = fmt::format("{}: {}/{}", word, count(), goal);
-    };
+    });
 }
 
 Advice AdviceToGet(const Dude& dude, const WantedTool& tool) {

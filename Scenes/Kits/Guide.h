@@ -2,20 +2,29 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "Kits/Level.h"
-#include "Shell/TownDialogueLine.h"
 
-/// What leads the child through a task of several steps.
+/// What tells the child what to do next, for as long as it is true.
 namespace salita {
 
-class TownDialogueManager;
-class TownDialogueTrigger;
+using Condition = std::function<bool()>;
 
-/// A conversation that begins when Dude first stands, or flies, anywhere between `left` and `right`.
-TownDialogueTrigger& AddTalk(Level& level, TownDialogueManager& box, float left, float right,
-                             std::vector<TownDialogueLine> lines);
+/// Calls `refresh` late in every frame, for whatever only shows how the level stands.
+void KeepUpToDate(Level& level, std::function<void()> refresh);
+void ShowWhile(Level& level, Object& target, Condition holds);
+
+/// A message that is open when the level begins, until its button is pressed.
+void AddGreeting(Level& level, std::string name, const MessageLook& look);
+
+/// The second row lies under a boss's health bar, or the tally of herbs.
+enum class HintRow { First, Second };
+
+/// A banner with a picture. It gives way to the word box.
+Label& AddHint(Level& level, std::string_view picture, std::string text, Condition holds, HintRow row = HintRow::First);
+
+/// A speech bubble of two short lines, whose tail ends at `tip`.
+void AddRemark(Level& level, Vec2 tip, std::string text, Condition holds);
 
 struct Advice {
     std::string picture;

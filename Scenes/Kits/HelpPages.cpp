@@ -2,6 +2,7 @@
 
 #include "Effects/GlideLoopEffect.h"
 #include "Effects/PulseAndFloatEffect.h"
+#include "Kits/Motion.h"
 #include "Shell/TutorialPagination.h"
 
 namespace salita {
@@ -69,7 +70,7 @@ void AddLetterKey(Object& card, std::string letters, float x, float width = 58) 
 Object& AddMoveCard(Object& body, float x, std::string name, std::string_view pose) {
     Object& card = AddBox(body, name, {.at = {x, 0}, .size = {352, 416}}, Theme::Card);
     AddLabel(card, "Name", std::move(name), {Anchor::Top, {0, -36}, {336, 52}}, {Theme::Caption});
-    AddImage(card, pose, {.at = {0, 80}}).Owner().Add<PulseAndFloatEffect>().pulseAmount = 0;
+    AddFloating(AddImage(card, pose, {.at = {0, 80}}).Owner());
     AddLabel(card, "Keys", "o sa keyboard:", {.at = {0, -102}, .size = {320, 40}}, {Theme::Small});
     return card;
 }

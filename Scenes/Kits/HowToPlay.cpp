@@ -1,9 +1,8 @@
 #include "Kits/HowToPlay.h"
 
-#include "Effects/PulseAndFloatEffect.h"
 #include "Kits/HelpPages.h"
+#include "Kits/Motion.h"
 #include "Kits/WordPages.h"
-#include "Shell/AudioManager.h"
 
 namespace salita {
 namespace {
@@ -50,10 +49,7 @@ HelpPage AddCreaturesPage(Object& panel) {
     float x = -278;
     for (const Character& creature : Creatures) {
         Object& card = AddBox(page.body, "Creature", {.at = {x, 0}, .size = {540, 416}}, Theme::Card);
-        AddImage(card, creature.picture, {Anchor::Top, {0, -136}, {340, 248}})
-            .Owner()
-            .Add<PulseAndFloatEffect>()
-            .pulseAmount = 0;
+        AddFloating(AddImage(card, creature.picture, {Anchor::Top, {0, -136}, {340, 248}}).Owner());
         AddLabel(card, "Name", creature.name, {Anchor::Bottom, {0, 124}, {500, 58}}, {Theme::Heading});
         AddLabel(card, "About", creature.about, {Anchor::Bottom, {0, 56}, {510, 92}}, {Theme::Small});
         x = -x;
@@ -94,10 +90,6 @@ HowToPlayController& AddHowToPlay(Object& canvas) {
     auto& menu = modal.root.Add<HowToPlayController>();
     menu.mainBackgroundPanel = modal.root;
     menu.mainMenuPanel = mainPage;
-    const auto bind = [&](Button& button, const std::function<void()>& action) {
-        button.onClick.Add(menu, AudioManager::PlayClick);
-        button.onClick.Add(menu, action);
-    };
 
     const Topic topics[] = {
         {"Controls", "Paggalaw", "gamepad", Theme::Sky,
@@ -115,13 +107,13 @@ HowToPlayController& AddHowToPlay(Object& canvas) {
     for (std::size_t i = 0; i < std::size(topics); ++i) {
         Object& page = topics[i].page;
         menu.allSubPanels.emplace_back(page);
-        bind(AddTopicButton(mainPage, topics[i], CellCentre(i, {370, 266}) + Vec2{0, -42}),
-             [&menu, &page] { menu.OpenSubPanel(&page); });
-        bind(AddRoundButton(page, "Back to topics", "back", HelpTopLeft, Theme::Sand),
-             [&menu] { menu.OpenHowToPlayMenu(); });
+        OnClick(AddTopicButton(mainPage, topics[i], CellCentre(i, {370, 266}) + Vec2{0, -42}),
+                [&menu, &page] { menu.OpenSubPanel(&page); });
+        OnClick(AddRoundButton(page, "Back to topics", "back", HelpTopLeft, Theme::Sand),
+                [&menu] { menu.OpenHowToPlayMenu(); });
     }
-    bind(AddRoundButton(panel, "Close how to play", "close", HelpTopRight, Theme::Sand),
-         [&menu] { menu.CloseEntireHowToPlayMenu(); });
+    OnClick(AddRoundButton(panel, "Close how to play", "close", HelpTopRight, Theme::Sand),
+            [&menu] { menu.CloseEntireHowToPlayMenu(); });
     return menu;
 }
 

@@ -5,7 +5,6 @@
 #include "Gameplay/Bosses/KapreTaunt.h"
 #include "Gameplay/Layers.h"
 #include "Templates/Effects.h"
-#include "Ui/Canvas.h"
 
 namespace salita {
 namespace {
@@ -110,8 +109,7 @@ void BuildEmber(Object& ember) {
 }
 
 void AddTaunt(Object& kapre) {
-    Object& bubble = kapre.AddChild("Taunt", {-6.4f, 4.9f});
-    bubble.Add<WorldCanvas>().sortingLayer = Depth::Effects;
+    Object& bubble = AddWorldCanvas(kapre, "Taunt", {-6.4f, 4.9f}, Depth::Effects);
     Object& box = AddBox(bubble, "Bubble", {.size = {480, 112}}, Theme::Panel);
     AddImage(AddBox(box, "Badge", {Anchor::Left, {62, 0}, {88, 88}}, Theme::PictureCard), "Things/tirador",
              Inset(10, 10, 10, 10));

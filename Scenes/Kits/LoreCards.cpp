@@ -45,8 +45,7 @@ const LoreCardData& KapreCard() {
 }
 
 LoreCardUnlockController& AddLoreCardPopup(Object& canvas, const LoreCardData& card) {
-    Object& root = AddBox(canvas, "Lore card popup", Whole, {Theme::DeepShade});
-    root.Get<Widget>()->blocksTouches = true;
+    Object& root = AddShade(canvas, "Lore card popup", Theme::DeepShade);
     root.SetActive(false);
     AddSparkles(root);
 

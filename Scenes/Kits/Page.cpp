@@ -1,8 +1,7 @@
 #include "Kits/Page.h"
 
-#include "Graphics/Animator.h"
+#include "Kits/Motion.h"
 #include "Kits/SoundPlayers.h"
-#include "Shell/AudioManager.h"
 #include "Ui/Box.h"
 
 namespace salita {
@@ -12,13 +11,6 @@ Object& AddPage(Scene& scene, std::string_view backdrop) {
     Object& page = AddCanvas(scene, "Page");
     AddCoverImage(page, backdrop);
     return page;
-}
-
-void AddPageAmbience(Scene& scene, std::string_view place) {
-    auto& source = scene.Add("Ambience").Add<AudioSource>();
-    source.clip = Sound("ambience-" + std::string(place));
-    source.loop = true;
-    source.playOnCreate = true;
 }
 
 void AddPageTitle(Object& page, std::string title) {
@@ -56,21 +48,6 @@ Object& AddIdler(Object& parent, const std::string& character, Vec2 feet, float 
     Animate(figure, [&image = *figure.Get<Image>(), frames = Sprite::Frames("Characters/" + character, 2)](
                         float seconds) { image.sprite = frames[static_cast<int>(seconds * 2) % 2]; });
     return figure;
-}
-
-Label& AddSpeech(Object& parent, std::string text, const Place& place) {
-    Object& bubble = AddBox(parent, "Speech", place, {Theme::White, Theme::Ink, 4, 32});
-    AddImage(bubble, "Screens/speech-tail", {{0.4f, 0}, {0, -13}});
-    return AddLabel(bubble, "Words", std::move(text), Inset(20, 6, 20, 8), {Theme::Heading});
-}
-
-void Animate(Object& object, std::function<void(float)> motion) {
-    object.Add<Animator>().clips = {{.motion = std::move(motion)}};
-}
-
-void OnClick(Button& button, std::function<void()> action) {
-    button.onClick.Add(button, AudioManager::PlayClick);
-    button.onClick.Add(button, std::move(action));
 }
 
 }  // namespace salita

@@ -10,9 +10,6 @@ constexpr std::string_view GirlAvatar = "Portraits/avatar-girl", BoyAvatar = "Po
 /// The sound players and a canvas, which it returns, with a painted backdrop.
 Object& AddPage(Scene& scene, std::string_view backdrop);
 
-/// The quiet sound of a place, for a page that has no tune.
-void AddPageAmbience(Scene& scene, std::string_view place);
-
 /// The page's name on a ribbon at the top.
 void AddPageTitle(Object& page, std::string title);
 
@@ -30,19 +27,5 @@ Object& AddFigure(Object& parent, std::string_view picture, Vec2 feet, float sca
 
 /// The same for somebody who breathes, by the name that their two idle pictures share.
 Object& AddIdler(Object& parent, const std::string& character, Vec2 feet, float scale, bool facesLeft = false);
-
-/// A speech bubble whose tail points down from left of its middle.
-Label& AddSpeech(Object& parent, std::string text, const Place& place);
-
-/// Calls `motion` late in each frame, with the seconds that the object has been shown for.
-void Animate(Object& object, std::function<void(float)> motion);
-
-/// Makes a button sound its click and then act.
-void OnClick(Button& button, std::function<void()> action);
-
-template <class Screen>
-void OnClick(Button& button, Screen& screen, void (Screen::*operation)()) {
-    OnClick(button, [&screen, operation] { (screen.*operation)(); });
-}
 
 }  // namespace salita

@@ -1,8 +1,8 @@
 #include "Kits/PauseMenu.h"
 
-#include "Effects/PulseAndFloatEffect.h"
 #include "Kits/Controls.h"
 #include "Kits/HowToPlay.h"
+#include "Kits/Motion.h"
 #include "Shell/AudioManager.h"
 #include "Shell/PauseMenuUI.h"
 
@@ -18,14 +18,10 @@ void AddPauseMenu(Scene& scene, Object& hudCanvas) {
     menu.homeSceneName = "HomePageScene";
 
     Button& pause = AddRoundButton(hudCanvas, "Pause", "pause", {Anchor::TopRight, {-68, -70}});
-    pause.onClick.Add(menu, AudioManager::PlayClick);
-    pause.onClick.Add(menu, &PauseMenuUI::OpenPauseMenu);
+    OnClick(pause, menu, &PauseMenuUI::OpenPauseMenu);
 
     AddLabel(modal.panel, "Title", "Pahinga muna", {Anchor::Left, {180, 130}, {260, 160}}, {Theme::Title});
-    AddImage(modal.panel, "Portraits/dude", {Anchor::Left, {180, -80}, {230, 230}})
-        .Owner()
-        .Add<PulseAndFloatEffect>()
-        .pulseAmount = 0;
+    AddFloating(AddImage(modal.panel, "Portraits/dude", {Anchor::Left, {180, -80}, {230, 230}}).Owner());
 
     const auto addChoice = [&](float row, std::string caption, const ButtonLook& look) -> Event<>& {
         const Place place{Anchor::TopRight, {-232, -81 - 110 * row}, {392, 94}};

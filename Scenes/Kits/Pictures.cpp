@@ -1,6 +1,5 @@
 #include "Kits/Pictures.h"
 
-#include "Effects/PulseAndFloatEffect.h"
 #include "Gameplay/Layers.h"
 
 namespace salita {
@@ -61,13 +60,6 @@ Collider& AddOneWay(Object& object, const Rect& rect) {
     Collider& collider = AddSolid(object, rect, Layer::Platform);
     collider.isOneWay = true;
     return collider;
-}
-
-void AddBobbing(Object& object, float height) {
-    auto& effect = object.Add<PulseAndFloatEffect>();
-    effect.pulseAmount = 0.04f;
-    effect.floatSpeed = 3;
-    effect.floatAmount = height;
 }
 
 }  // namespace salita

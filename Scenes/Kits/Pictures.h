@@ -43,7 +43,4 @@ Collider& AddTrigger(Object& object, const Rect& rect);
 Collider& AddSolid(Object& object, const Rect& rect, LayerMask layer);
 Collider& AddOneWay(Object& object, const Rect& rect);
 
-/// Makes an object in the world bob gently, to catch the eye. `height` is in units.
-void AddBobbing(Object& object, float height = 0.12f);
-
 }  // namespace salita

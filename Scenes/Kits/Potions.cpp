@@ -2,18 +2,16 @@
 
 #include <fmt/core.h>
 
-#include "Gameplay/Level1/HerbTally.h"
 #include "Gameplay/Level1/PlantIngredient.h"
 #include "Gameplay/Level1/Potion.h"
 #include "Gameplay/Level1/RiverZones.h"
 #include "Gameplay/Level1/Sirena.h"
 #include "Gameplay/Player/WaterZone.h"
-#include "Kits/Hints.h"
+#include "Kits/Guide.h"
+#include "Kits/Motion.h"
 #include "Kits/Props.h"
 #include "Kits/Terrain.h"
-#include "Shell/AudioManager.h"
 #include "Templates/Effects.h"
-#include "Ui/Canvas.h"
 
 namespace salita {
 namespace {
@@ -43,29 +41,27 @@ void AddRecipePanel(Level& level, Sirena& sirena, const Recipe& recipe) {
     AddLabel(modal.panel, "Text", "Gupitin ang mga halamang ito at dalhin sa akin. Walang labis, walang kulang!",
              {Anchor::Top, {80, -100}, {650, 140}}, {Theme::Caption});
     AddRecipeCards(modal.panel, recipe, {0, -20}, {170, 230}, Theme::Title);
-    AddButton(modal.panel, "Sige", {Anchor::Bottom, {0, 80}, {320, 92}}, {.name = "Close recipe"})
-        .onClick.Add(sirena, [&root = modal.root] {
-            Hide(&root);
-            AudioManager::PlayClick();
-        });
+    HideOnClick(AddButton(modal.panel, "Sige", {Anchor::Bottom, {0, 80}, {320, 92}}, {.name = "Close recipe"}),
+                modal.root);
     sirena.recipePanel = modal.root;
 
     Button& open = AddRoundButton(level.hud.canvas, "Recipe", "recipe", {Anchor::TopRight, {-68, -180}}, Theme::Gold);
-    open.onClick.Add(sirena, &Sirena::ShowRecipePanel);
-    open.onClick.Add(sirena, AudioManager::PlayClick);
+    OnClick(open, sirena, &Sirena::ShowRecipePanel);
     level.continueButton.onClick.Add(open, [&open] { Hide(&open); });
 }
 
-void AddTally(Level& level) {
+void AddHerbTally(Level& level) {
     Object& panel = AddBox(level.hud.canvas, "Herbs carried", {Anchor::Top, {80, -62}, {560, 76}}, Theme::Pill);
     AddLabel(panel, "Title", "Dala:", {Anchor::Left, {68, 0}, {100, 50}});
-    auto& tally = level.scene.Add("Herb tally").Add<HerbTally>();
-    tally.inventory = level.dude.inventory;
-    tally.panel = panel;
-    for (std::size_t kind = 0; kind < tally.counts.size(); ++kind) {
+    PlayerInventory& herbs = level.dude.inventory;
+    ShowWhile(level, panel, [&herbs] { return herbs.GetTotalPlants() > 0; });
+    for (std::size_t kind = 0; kind < Recipe().size(); ++kind) {
         const float x = 150 + 104 * static_cast<float>(kind);
         AddImage(panel, HerbPicture(kind), {Anchor::Left, {x, 0}, {48, 60}});
-        tally.counts[kind] = AddLabel(panel, "Count", "", {Anchor::Left, {x + 44, 0}, {40, 56}}, {Theme::Heading});
+        Label& count = AddLabel(panel, "Count", "", {Anchor::Left, {x + 44, 0}, {40, 56}}, {Theme::Heading});
+        KeepUpToDate(level, [&count, &herbs, kind] {
+            count.text = std::to_string(herbs.CountOf(static_cast<PlantType>(kind)));
+        });
     }
 }
 
@@ -106,8 +102,7 @@ Object& AddRecipeBoard(Level& level, Vec2 foot, const Recipe& recipe) {
     constexpr float Scale = 1.55f;
     Object& sign = AddScenery(level, "signboard", foot, {Scale});
     sign.name = "Recipe board";
-    Object& board = sign.AddChild("Board", {0, 1.81f * Scale});
-    board.Add<WorldCanvas>().sortingLayer = Depth::Scenery;
+    Object& board = AddWorldCanvas(sign, "Board", {0, 1.81f * Scale}, Depth::Scenery);
     AddLabel(board, "Title", "Resipe ni Sirena", {.at = {0, 68}, .size = {330, 42}}, {{28}});
     AddRecipeCards(board, recipe, {0, -20}, {76, 130}, Theme::Caption);
     return sign;
@@ -129,7 +124,7 @@ Object& AddSirena(Level& level, Vec2 foot, const Recipe& recipe) {
     sirena.gameOverUI = AddGameOverPanel(level, "Toxic potion", "Items/potion",
                                          "Naku, mali ang timpla!\nSundin ang resipe: walang labis, walang kulang.");
     AddRecipePanel(level, sirena, recipe);
-    AddTally(level);
+    AddHerbTally(level);
     AddSurplusHint(level, recipe);
     return her;
 }

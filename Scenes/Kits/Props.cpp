@@ -4,9 +4,9 @@
 
 #include "Gameplay/Layers.h"
 #include "Gameplay/Level1/CoinCollectible.h"
+#include "Kits/Motion.h"
 #include "Kits/Terrain.h"
 #include "Shell/SceneExitTrigger.h"
-#include "Ui/Canvas.h"
 
 namespace salita {
 namespace {
@@ -38,8 +38,7 @@ Object& AddPerson(Level& level, std::string name, std::string_view character, Ve
 Object& AddSign(Level& level, Vec2 foot, std::string text, std::string_view picture) {
     Object& sign = AddScenery(level, "signboard", foot);
     sign.name = "Sign";
-    Object& board = sign.AddChild("Board", {0, 1.81f});
-    board.Add<WorldCanvas>().sortingLayer = Depth::Scenery;
+    Object& board = AddWorldCanvas(sign, "Board", {0, 1.81f}, Depth::Scenery);
     AddLabel(board, "Words", std::move(text), {.size = {214, 112}}, {{26}});
     if (picture.empty()) return sign;
     AddImage(AddBox(board, "Badge", {.at = {0, 100}, .size = {84, 84}}, {Theme::PictureCard.fill, Theme::Ink, 3, 999}),

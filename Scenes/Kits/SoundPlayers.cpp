@@ -24,4 +24,14 @@ void AddSoundPlayers(Scene& scene) {
     music.adminGroupMusic = Sound("guardian-tune");
 }
 
+void AddSoundLoop(Scene& scene, std::string sound) {
+    auto& source = scene.Add("Sound loop").Add<AudioSource>();
+    source.clip = Sound(std::move(sound));
+    source.loop = source.playOnCreate = true;
+}
+
+void AddAmbience(Scene& scene, std::string_view place) {
+    AddSoundLoop(scene, "ambience-" + std::string(place));
+}
+
 }  // namespace salita

@@ -8,4 +8,10 @@ namespace salita {
 /// stays, and later ones remove themselves.
 void AddSoundPlayers(Scene& scene);
 
+/// Plays a sound again and again for as long as the scene is open.
+void AddSoundLoop(Scene& scene, std::string sound);
+
+/// The same for the quiet sound of a place.
+void AddAmbience(Scene& scene, std::string_view place);
+
 }  // namespace salita

@@ -1,6 +1,6 @@
 #include "Kits/TownDialogue.h"
 
-#include "Kits/Controls.h"
+#include "Kits/Terrain.h"
 #include "Shell/AudioManager.h"
 
 namespace salita {
@@ -12,8 +12,7 @@ TownDialogueManager& AddTownDialogue(Object& canvas) {
     manager.dudeDialogueFrame = Sprite("Dialogue/frame-dude");
     manager.nunoDialogueFrame = Sprite("Dialogue/frame-nuno");
 
-    Object& panel = AddBox(holder, "Dialogue panel", Whole, {Theme::LightShade});
-    panel.Get<Widget>()->blocksTouches = true;
+    Object& panel = AddShade(holder, "Dialogue panel", Theme::LightShade);
     manager.dialoguePanel = panel;
 
     manager.dialogueFrameImage = AddImage(panel, manager.loloDialogueFrame.Name(), {Anchor::Top, {0, -136}});
@@ -26,6 +25,15 @@ TownDialogueManager& AddTownDialogue(Object& canvas) {
                                        {Theme::Green, "next", "Continue dialogue"});
     manager.continueButton->onClick.Add(manager, AudioManager::PlayClick);
     return manager;
+}
+
+TownDialogueTrigger& AddTalk(Level& level, TownDialogueManager& box, float left, float right,
+                             std::vector<TownDialogueLine> lines) {
+    auto& talk =
+        AddZone(level, "Talk", {{left, level.plan.lowest}, {right, level.plan.height}}).Add<TownDialogueTrigger>();
+    talk.dialogueManager = box;
+    talk.dialogueLines = std::move(lines);
+    return talk;
 }
 
 }  // namespace salita

@@ -1,7 +1,6 @@
 #include "Kits/Tutorial.h"
 
 #include "Kits/HelpPages.h"
-#include "Shell/AudioManager.h"
 
 namespace salita {
 
@@ -13,14 +12,10 @@ void AddTutorial(Object& canvas) {
                             AddTalkingLesson(modal.panel)};
     AddPageTurning(modal.panel, pages);
 
-    const auto close = [&root = modal.root] {
-        AudioManager::PlayClick();
-        Hide(&root);
-    };
-    AddRoundButton(modal.panel, "Close tutorial", "close", HelpTopRight, Theme::Sand).onClick.Add(modal.root, close);
-    AddButton(AddGroup(pages.back().root, "Last step", HelpFooter), "Tara na!", {Anchor::Right, {-130, 0}, {260, 92}},
-              {Theme::Green, "play", "Start playing"})
-        .onClick.Add(modal.root, close);
+    HideOnClick(AddRoundButton(modal.panel, "Close tutorial", "close", HelpTopRight, Theme::Sand), modal.root);
+    HideOnClick(AddButton(AddGroup(pages.back().root, "Last step", HelpFooter), "Tara na!",
+                          {Anchor::Right, {-130, 0}, {260, 92}}, {Theme::Green, "play", "Start playing"}),
+                modal.root);
 }
 
 }  // namespace salita

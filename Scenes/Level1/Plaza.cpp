@@ -3,7 +3,7 @@
 #include "Gameplay/Exits/LevelEnds.h"
 #include "Gameplay/Layers.h"
 #include "Kits/Bosses.h"
-#include "Kits/Hints.h"
+#include "Kits/Guide.h"
 #include "Kits/LoreCards.h"
 #include "Kits/Props.h"
 #include "Kits/Terrain.h"

@@ -4,8 +4,8 @@
 
 #include "Gameplay/Level1/Potion.h"
 #include "Gameplay/Level1/RiverZones.h"
-#include "Kits/Hints.h"
-#include "Kits/Page.h"
+#include "Kits/Guide.h"
+#include "Kits/Motion.h"
 #include "Kits/Potions.h"
 #include "Kits/Props.h"
 #include "Kits/Terrain.h"

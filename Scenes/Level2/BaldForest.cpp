@@ -3,14 +3,12 @@
 #include "Audio/AudioSource.h"
 #include "Gameplay/Level2/Level2Chores.h"
 #include "Gameplay/Level2/TreePlantingSpot.h"
-#include "Kits/Hints.h"
+#include "Kits/Guide.h"
 #include "Kits/Terrain.h"
 #include "Kits/Tools.h"
 #include "Kits/TownDialogue.h"
 #include "Level2/Level2.h"
 #include "Level2/Pieces.h"
-#include "Shell/TownDialogueManager.h"
-#include "Shell/TownDialogueTrigger.h"
 #include "Templates/Effects.h"
 
 namespace salita {

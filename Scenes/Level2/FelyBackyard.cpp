@@ -7,12 +7,12 @@
 #include "Gameplay/Level2/Level2MistakeFeedback.h"
 #include "Gameplay/Level2/Level2TrashResetManager.h"
 #include "Gameplay/Level2/TrashBin.h"
+#include "Kits/Motion.h"
 #include "Kits/Terrain.h"
 #include "Kits/Tools.h"
 #include "Level2/Level2.h"
 #include "Level2/Pieces.h"
 #include "Shell/AudioManager.h"
-#include "Ui/Canvas.h"
 
 namespace salita {
 namespace {
@@ -68,8 +68,7 @@ void AddBin(Level& level, TrashCategory category, float x, const BinLook& look) 
     AddPicture(bin, fmt::format("Items/bin-{}", look.picture), {Depth::Props, Pivot::Foot, 1.15f});
     AddTrigger(bin, {{-0.95f, 0}, {0.95f, 2.6f}});
 
-    Object& sign = bin.AddChild("Sign", {0, 3.1f});
-    sign.Add<WorldCanvas>().sortingLayer = Depth::Scenery;
+    Object& sign = AddWorldCanvas(bin, "Sign", {0, 3.1f}, Depth::Scenery);
     AddBox(sign, "Post", {.at = {0, -110}, .size = {16, 200}}, {Theme::Sand, Theme::Ink, 3, 4});
     Object& board = AddBox(sign, "Board", {.size = {240, 96}}, {Theme::Cream, look.color, 7, 18});
     AddLabel(board, "Word", look.word, Inset(10, 8, 10, 46), {Theme::Body});

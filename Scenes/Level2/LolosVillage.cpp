@@ -5,8 +5,6 @@
 #include "Level2/Pieces.h"
 #include "Shell/CameraFollow.h"
 #include "Shell/CameraMaxXSceneExit.h"
-#include "Shell/TownDialogueManager.h"
-#include "Shell/TownDialogueTrigger.h"
 
 namespace salita {
 namespace {

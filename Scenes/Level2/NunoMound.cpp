@@ -9,16 +9,13 @@
 #include "Gameplay/Level2/Level2ToolSpawner.h"
 #include "Gameplay/Level2/NunoJarInteraction.h"
 #include "Gameplay/Level2/SiblingReveal.h"
-#include "Kits/Hints.h"
+#include "Kits/Guide.h"
 #include "Kits/Terrain.h"
 #include "Kits/Tools.h"
 #include "Kits/TownDialogue.h"
 #include "Level2/Level2.h"
 #include "Level2/Pieces.h"
-#include "Shell/TownDialogueManager.h"
-#include "Shell/TownDialogueTrigger.h"
 #include "Templates/Level2Tools.h"
-#include "Ui/Canvas.h"
 
 namespace salita {
 namespace {
@@ -118,8 +115,7 @@ void AddGlade(Level& level) {
 
 /// The jar finds its label only while that is switched on, so until there is a jar it is on but has nothing to show.
 void AddFireflyCounter(Level& level) {
-    Object& canvas = level.dude.object.AddChild("Over his head", {0, 1.35f});
-    canvas.Add<WorldCanvas>().sortingLayer = Depth::Things;
+    Object& canvas = AddWorldCanvas(level.dude.object, "Over his head", {0, 1.35f}, Depth::Things);
     Object& counter = AddGroup(canvas, "Firefly counter", {.size = {214, 46}});
     Object& pill = AddBox(counter, "Pill", Whole, Theme::Pill);
     const Label& label = AddLabel(counter, "FireflyCountText", "", Whole, {Theme::Small});

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "Gameplay/Level1/Level2Lock.h"
-#include "Gameplay/Level3/PadlockTally.h"
-#include "Kits/Hints.h"
+#include "Kits/Guide.h"
+#include "Kits/Motion.h"
 #include "Kits/Props.h"
 #include "Kits/Terrain.h"
 #include "Shell/SceneExitTrigger.h"
 #include "Templates/Effects.h"
-#include "Ui/Canvas.h"
 
 namespace salita {
 namespace {
@@ -21,20 +20,21 @@ constexpr float Gap = 4.6f;        // on either side of the islet
 constexpr float IsletLeft = 54.6f, IsletRight = 61.6f;
 constexpr Vec2 GateFoot{92, 0};
 
+using Padlocks = std::vector<Ref<Object>>;  // each is gone once it is opened
+
 Object& AddNumberedPadlock(Object& parent, Vec2 at, std::size_t number, float scale) {
     Object& padlock = parent.AddChild("Numbered padlock", at);
     AddPicture(padlock, "Items/padlock", {.scale = scale});
-    Object& tag = padlock.AddChild("Tag", Vec2{0.4f, -0.42f} * scale);
-    tag.Add<WorldCanvas>().sortingLayer = Depth::Props;
+    Object& tag = AddWorldCanvas(padlock, "Tag", Vec2{0.4f, -0.42f} * scale, Depth::Props);
     AddLabel(AddBox(tag, "Badge", {.size = {40, 40}}, Theme::Pill), "Number", std::to_string(number), Whole,
              {Theme::Small});
     return padlock;
 }
 
 /// A padlock chained to a stone, and its twin of the same number on the gate.
-void AddPadlock(Level& level, PadlockTally& tally, Vec2 foot) {
+void AddPadlock(Level& level, Padlocks& padlocks, Vec2 foot) {
     constexpr Vec2 PlacesOnGate[] = {{-0.55f, 3.05f}, {0.45f, 3.05f}, {-0.55f, 1.5f}, {0.45f, 1.5f}};
-    const std::size_t number = tally.padlocks.size() + 1;
+    const std::size_t number = padlocks.size() + 1;
     const Vec2 centre = foot + Vec2{0, 0.85f};
     AddScenery(level, "lock-stone", foot);
 
@@ -48,7 +48,13 @@ void AddPadlock(Level& level, PadlockTally& tally, Vec2 foot) {
     Hide(&opened);
 
     Object& gate = level.scene.Add("Gate padlock", GateFoot);
-    tally.padlocks.push_back({lock, opened, AddNumberedPadlock(gate, PlacesOnGate[number - 1], number, 0.85f)});
+    Object& twin = AddNumberedPadlock(gate, PlacesOnGate[number - 1], number, 0.85f);
+    KeepUpToDate(level, [locked = padlocks.emplace_back(lock), &opened, &twin] {
+        if (locked || IsShown(&opened)) return;
+        Show(&opened);
+        Hide(&twin);
+        Poof().Spawn(opened.Position());
+    });
 }
 
 /// A level limb that grows from `root`, long enough that a key typed on it lands on it.
@@ -79,17 +85,15 @@ void AddNunosWelcome(Level& level) {
     AddSign(level, {12.6f, 0}, "Pambukas ng kandado:\nS _ S I", "Things/susi");
     AddScenery(level, "bamboo-clump", {15.7f, 0});
 
-    const Message welcome = AddMessage(level.panels, "Welcome",
-                                       {"Portraits/nuno",
-                                        "Dude, isinara ng Kapre ang lumang tarangkahan! Hanapin ang 4 na kandado. "
-                                        "Bagong susi ang kailangan sa bawat isa.",
-                                        "Opo!", "Close welcome"});
-    welcome.button.onClick.Add(welcome.root, [&panel = welcome.root] { Hide(&panel); });
-    Show(&welcome.root);
+    AddGreeting(level, "Welcome",
+                {"Portraits/nuno",
+                 "Dude, isinara ng Kapre ang lumang tarangkahan! Hanapin ang 4 na kandado. "
+                 "Bagong susi ang kailangan sa bawat isa.",
+                 "Opo!", "Close welcome"});
 }
 
 /// The first padlock lies at the bottom: the puzzle is the way back up.
-void AddSunkenRuin(Level& level, PadlockTally& tally) {
+void AddSunkenRuin(Level& level, Padlocks& padlocks) {
     const float floor = Ruin.min.y;
     AddTiled(level.scene.Add("Ruin wall"), "Scenery/ruin-wall", {{NookLeft - 1, floor - 1}, Ruin.max + Vec2{1, -0.1f}},
              Depth::Backdrop);
@@ -98,21 +102,21 @@ void AddSunkenRuin(Level& level, PadlockTally& tally) {
     Scatter(level, "mushrooms", {16.6f, 23.2f}, floor);
     AddVines(level, {17.6f, 0}, 0.9f, Depth::Water);
     AddScenery(level, "torch", {19.4f, floor});
-    AddPadlock(level, tally, {21.4f, floor});
+    AddPadlock(level, padlocks, {21.4f, floor});
     AddSign(level, {25.4f, floor}, "Ang lalim! Paano ka aakyat palabas?", "Things/stairs");
     Scatter(level, "ruin-pillar", {17.2f, 29, 30.4f});
 }
 
-void AddHighBoughs(Level& level, PadlockTally& tally) {
+void AddHighBoughs(Level& level, Padlocks& padlocks) {
     AddSign(level, {33.6f, 0}, "May kandado sa sanga! Saan ka tatalbog?", "Things/trampoline");
     AddScenery(level, "balete", {41.5f, 0}, {1.15f});
     AddBough(level, {41.7f, 5.2f}, true);
     AddBough(level, {41.3f, 5.2f});
-    AddPadlock(level, tally, {43.4f, 5.2f});
+    AddPadlock(level, padlocks, {43.4f, 5.2f});
     AddVines(level, {37.9f, 5}, 0.7f);
 }
 
-void AddIslet(Level& level, PadlockTally& tally) {
+void AddIslet(Level& level, Padlocks& padlocks) {
     AddSign(level, {47.6f, 0}, "May bangin! Ano ang pantawid?", "Things/bridge");
     for (int number = 1; const float left : {IsletLeft - Gap, IsletRight}) {
         AddMist(level, {{left, -12}, {left + Gap, -1}});
@@ -121,15 +125,15 @@ void AddIslet(Level& level, PadlockTally& tally) {
     }
     AddScenery(level, "night-tree", {58.1f, 0});
     Scatter(level, "torch", {55.6f, 60.6f});
-    AddPadlock(level, tally, {58.1f, 0});
+    AddPadlock(level, padlocks, {58.1f, 0});
 }
 
-void AddGiantBalete(Level& level, PadlockTally& tally) {
+void AddGiantBalete(Level& level, Padlocks& padlocks) {
     constexpr float Crown = 13.2f;
     AddSign(level, {69.4f, 0}, "Nasa tuktok! Magdala ng susi at lumipad.", "Things/wings");
     AddScenery(level, "balete", {77, 0}, {1.4f});
     AddPlatform(level, 74.6f, 79.4f, Crown);
-    AddPadlock(level, tally, {77, Crown});
+    AddPadlock(level, padlocks, {77, Crown});
     AddFireflies(level, {{72.6f, 2.6f}, {73.4f, 4.4f}, {72.8f, 6.2f}, {73.7f, 8}, {74, 14.2f}, {79.6f, 14.6f}});
 }
 
@@ -149,13 +153,13 @@ void AddOldGate(Level& level) {
 }
 
 /// For the child who stands at a padlock and cannot open it, and the one who has run past it.
-void AddPadlockHints(Level& level, const PadlockTally& tally) {
+void AddPadlockHints(Level& level, const Padlocks& padlocks) {
     const PlayerPickup& hands = level.dude.hands;
     const auto isSolved = [&manager = level.manager] { return manager.IsPuzzleSolved(); };
     const auto isAtGate = [&] { return hands.Position().x > GateFoot.x - 7; };
-    const auto isAtPadlock = [&] {
-        return std::ranges::any_of(tally.padlocks, [&](const PadlockTally::Padlock& padlock) {
-            return padlock.lock && Distance(padlock.lock->Position(), hands.Position()) < 2.2f;
+    const auto isAtPadlock = [padlocks, &hands] {
+        return std::ranges::any_of(padlocks, [&](const Ref<Object>& padlock) {
+            return padlock && Distance(padlock->Position(), hands.Position()) < 2.2f;
         });
     };
 
@@ -197,18 +201,18 @@ void BuildGrove(Scene& scene) {
     AddGround(level, IsletLeft, IsletRight);
     AddGround(level, IsletRight + Gap, Width);
 
-    auto& tally = scene.Add("Padlock tally").Add<PadlockTally>();
-    tally.counterText = AddCounter(level.hud.canvas, "Padlock counter", "lock");
-    tally.openingEffect = Poof();
+    Padlocks padlocks;
 
     AddNunosWelcome(level);
-    AddSunkenRuin(level, tally);
-    AddHighBoughs(level, tally);
-    AddIslet(level, tally);
-    AddGiantBalete(level, tally);
+    AddSunkenRuin(level, padlocks);
+    AddHighBoughs(level, padlocks);
+    AddIslet(level, padlocks);
+    AddGiantBalete(level, padlocks);
     AddOldGate(level);
     AddUndergrowth(level);
-    AddPadlockHints(level, tally);
+    AddTally(level, "Kandado", "lock", std::ssize(padlocks),
+             [padlocks] { return std::ranges::count(padlocks, true, std::logical_not()); });
+    AddPadlockHints(level, padlocks);
 }
 
 }  // namespace salita

@@ -1,7 +1,7 @@
 #include "Level3/Level3.h"
 
 #include "Gameplay/Exits/LevelEnds.h"
-#include "Kits/Hints.h"
+#include "Kits/Guide.h"
 #include "Kits/Kapre.h"
 #include "Kits/LoreCards.h"
 #include "Kits/Props.h"

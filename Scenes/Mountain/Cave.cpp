@@ -3,6 +3,7 @@
 #include "Gameplay/Level1/RiverZones.h"
 #include "Gameplay/Level2/BreakableRock.h"
 #include "Kits/Guide.h"
+#include "Kits/Motion.h"
 #include "Kits/Potions.h"
 #include "Kits/Props.h"
 #include "Kits/Terrain.h"

@@ -2,16 +2,14 @@
 
 #include "Effects/HopEffect.h"
 #include "Gameplay/Layers.h"
-#include "Kits/Classroom.h"
 #include "Kits/Guide.h"
-#include "Kits/Hints.h"
 #include "Kits/Kapre.h"
+#include "Kits/Motion.h"
 #include "Kits/Props.h"
 #include "Kits/Terrain.h"
 #include "Kits/TownDialogue.h"
 #include "Mountain/Trail.h"
 #include "Shell/AudioManager.h"
-#include "Shell/TownDialogueTrigger.h"
 #include "StudentSystem/Chapters.h"
 
 namespace salita {
@@ -96,7 +94,7 @@ void FrameTheBattle(Level& level) {
         const bool isInArena = gap.x > -4 && gap.x < 11;
         camera.offset = isInArena ? Vec2{Clamp(gap.x, usual.x, 4.2f), Clamp(gap.y, -1.0f, 2.3f)} : usual;
     };
-    level.scene.Add("Camera operator").Add<Animator>().clips = {{.name = "Lean", .motion = lean}};
+    Animate(level.scene.Add("Camera operator"), lean);
 }
 
 void AddBattle(Level& level) {

@@ -1,24 +1,18 @@
 #include "Screens/ChapterCompleteScene.h"
 
-#include "Audio/AudioSource.h"
 #include "Classroom/ChapterCompleteQuizButton.h"
 #include "Classroom/ChapterCompleteUI.h"
 #include "Classroom/ChapterLeaderboardUI.h"
 #include "Effects/HopEffect.h"
 #include "Effects/PulseEffect.h"
 #include "Engine/Random.h"
-#include "Kits/Classroom.h"
+#include "Kits/Motion.h"
+#include "Kits/Page.h"
+#include "Kits/SoundPlayers.h"
 #include "Screens/LeaderboardPanel.h"
 
 namespace salita {
 namespace {
-
-void AddBand(Scene& scene) {
-    auto& tune = scene.Add("Fiesta tune").Add<AudioSource>();
-    tune.clip = Sound("title-tune");
-    tune.loop = true;
-    tune.playOnCreate = true;
-}
 
 /// Somebody on the plaza who faces its middle and jumps for joy.
 void AddCheering(Object& canvas, std::string_view picture, Vec2 feet, float scale, float hopHeight) {
@@ -61,7 +55,7 @@ void AddResult(Object& canvas) {
 
 void BuildChapterCompleteScene(Scene& scene) {
     Object& canvas = AddPage(scene, "Screens/fiesta");
-    AddBand(scene);
+    AddSoundLoop(scene, "title-tune");
     AddCrowd(canvas);
     AddConfetti(canvas);
     AddResult(canvas);

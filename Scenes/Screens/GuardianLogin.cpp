@@ -1,6 +1,7 @@
 #include "Cloud/CloudClient.h"
 #include "Kits/Fader.h"
 #include "Kits/Page.h"
+#include "Kits/SoundPlayers.h"
 #include "Screens/FrontScreens.h"
 #include "StudentSystem/GuardianLoginManager.h"
 
@@ -39,7 +40,7 @@ void AddDemoCard(Object& page, GuardianLoginManager& login) {
 
 void BuildGuardianLogin(Scene& scene) {
     Object& page = AddPage(scene, "Screens/school");
-    AddPageAmbience(scene, "village");
+    AddAmbience(scene, "village");
     AddFader(scene);
     auto& login = page.Add<GuardianLoginManager>();
 

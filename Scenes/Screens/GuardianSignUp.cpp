@@ -1,4 +1,5 @@
 #include "Kits/Page.h"
+#include "Kits/SoundPlayers.h"
 #include "Screens/FrontScreens.h"
 #include "StudentSystem/GuardianSignUpManager.h"
 
@@ -6,7 +7,7 @@ namespace salita {
 
 void BuildGuardianSignUp(Scene& scene) {
     Object& page = AddPage(scene, "Screens/school");
-    AddPageAmbience(scene, "village");
+    AddAmbience(scene, "village");
     auto& signUp = page.Add<GuardianSignUpManager>();
     OnClick(AddBackButton(page), signUp, &GuardianSignUpManager::GoToLogin);
     AddPageTitle(page, "Create an account");

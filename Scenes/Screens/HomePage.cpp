@@ -2,6 +2,7 @@
 #include "Effects/PulseEffect.h"
 #include "Kits/HowToPlay.h"
 #include "Kits/Page.h"
+#include "Kits/SoundPlayers.h"
 #include "Screens/FrontScreens.h"
 #include "Screens/LoreLibrary.h"
 #include "Screens/QuizPage.h"
@@ -60,7 +61,7 @@ void AddProfileCard(Object& page, HomePageManager& home) {
 
 void BuildHomePage(Scene& scene) {
     Object& page = AddPage(scene, "Screens/home");
-    AddPageAmbience(scene, "backyard");
+    AddAmbience(scene, "backyard");
     auto& home = page.Add<HomePageManager>();
 
     Object& homePanel = AddGroup(page, "Home");

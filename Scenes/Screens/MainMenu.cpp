@@ -1,5 +1,6 @@
-#include "Effects/PulseAndFloatEffect.h"
+#include "Effects/PulseEffect.h"
 #include "Kits/Fader.h"
+#include "Kits/Motion.h"
 #include "Kits/Page.h"
 #include "Screens/FrontScreens.h"
 #include "StudentSystem/CloudInit.h"
@@ -52,8 +53,7 @@ void BuildMainMenu(Scene& scene) {
     AddIdler(page, "sibling", {510, -332}, 1.4f, true);
     AddWordTricks(page);
 
-    auto& logo = AddImage(page, "Screens/logo", {.at = {0, 232}}).Owner().Add<PulseAndFloatEffect>();
-    logo.pulseAmount = 0;
+    AddFloating(AddImage(page, "Screens/logo", {.at = {0, 232}}).Owner());
 
     Button& play = AddButton(page, "Play", {.at = {0, 52}, .size = {300, 108}}, {Theme::Gold, "play"});
     play.GetInChildren<Label>()->font = Theme::Title;

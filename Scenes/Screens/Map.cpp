@@ -82,7 +82,7 @@ void AddStops(Object& island, MapSceneManager& map) {
 
 void BuildMap(Scene& scene) {
     AddSoundPlayers(scene);
-    AddPageAmbience(scene, "cove");
+    AddAmbience(scene, "cove");
     Object& page = AddCanvas(scene, "Page");
     auto& map = page.Add<MapSceneManager>();
 

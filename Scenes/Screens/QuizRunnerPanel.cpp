@@ -2,7 +2,8 @@
 
 #include "Classroom/QuizTakingManager.h"
 #include "Effects/HopEffect.h"
-#include "Kits/Classroom.h"
+#include "Kits/Controls.h"
+#include "Kits/Motion.h"
 #include "Ui/Box.h"
 
 namespace salita {

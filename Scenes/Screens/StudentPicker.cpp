@@ -1,3 +1,4 @@
+#include "Kits/Motion.h"
 #include "Kits/Page.h"
 #include "Screens/FrontScreens.h"
 #include "StudentSystem/ManageStudentAccountManager.h"

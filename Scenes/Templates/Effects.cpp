@@ -3,6 +3,7 @@
 #include "Effects/AutoDestroyEffect.h"
 #include "Gameplay/Bosses/ManananggalProjectile.h"
 #include "Gameplay/Items/PlayerRockProjectile.h"
+#include "Kits/Motion.h"
 #include "Kits/Pictures.h"
 
 namespace salita {
@@ -38,7 +39,7 @@ Template Poof() {
                     poof.local.scale = Vec2{1, 1} * Lerp(0.7f, 1.6f, std::sqrt(seconds));
                     picture.color.a = Clamp01((0.9f - seconds) / 0.4f);
                 };
-                poof.Add<Animator>().clips = {{.name = "Swell", .motion = swell}};
+                Animate(poof, swell);
             }};
 }
 
