@@ -3,7 +3,7 @@
 #include "Effects/ConfettiEffect.h"
 #include "Effects/PulseAndFloatEffect.h"
 #include "Graphics/Animator.h"
-#include "Kits/Controls.h"
+#include "Kits/Interface/Controls.h"
 
 namespace salita {
 

@@ -2,11 +2,11 @@
 
 #include "Gameplay/Exits/LevelEnds.h"
 #include "Gameplay/Layers.h"
-#include "Kits/Bosses.h"
-#include "Kits/Guide.h"
-#include "Kits/LoreCards.h"
-#include "Kits/Props.h"
-#include "Kits/Terrain.h"
+#include "Kits/Folklore/Bosses.h"
+#include "Kits/Folklore/LoreCards.h"
+#include "Kits/Play/Guide.h"
+#include "Kits/World/Props.h"
+#include "Kits/World/Terrain.h"
 
 namespace salita {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "Gameplay/Level1/Potion.h"
 #include "Gameplay/Level1/RiverZones.h"
-#include "Kits/Guide.h"
+#include "Kits/Folklore/Potions.h"
 #include "Kits/Motion.h"
-#include "Kits/Potions.h"
-#include "Kits/Props.h"
-#include "Kits/Terrain.h"
+#include "Kits/Play/Guide.h"
+#include "Kits/World/Props.h"
+#include "Kits/World/Terrain.h"
 #include "Shell/SceneExitTrigger.h"
 
 namespace salita {

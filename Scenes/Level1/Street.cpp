@@ -10,11 +10,11 @@
 #include "Gameplay/Level1/SinampayItem.h"
 #include "Gameplay/Level1/WarningSignInteract.h"
 #include "Graphics/Camera.h"
-#include "Kits/Guide.h"
+#include "Kits/Help/Tutorial.h"
 #include "Kits/Motion.h"
-#include "Kits/Props.h"
-#include "Kits/Terrain.h"
-#include "Kits/Tutorial.h"
+#include "Kits/Play/Guide.h"
+#include "Kits/World/Props.h"
+#include "Kits/World/Terrain.h"
 #include "Shell/SceneExitTrigger.h"
 
 namespace salita {

@@ -8,10 +8,10 @@
 #include "Gameplay/Level2/Level2TrashResetManager.h"
 #include "Gameplay/Level2/TrashBin.h"
 #include "Kits/Motion.h"
-#include "Kits/Terrain.h"
-#include "Kits/Tools.h"
+#include "Kits/Play/ChoreTools.h"
+#include "Kits/World/Terrain.h"
+#include "Level2/Chores.h"
 #include "Level2/Level2.h"
-#include "Level2/Pieces.h"
 #include "Shell/AudioManager.h"
 
 namespace salita {

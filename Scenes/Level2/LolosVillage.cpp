@@ -1,8 +1,8 @@
-#include "Kits/Terrain.h"
-#include "Kits/Tools.h"
-#include "Kits/TownDialogue.h"
+#include "Kits/Play/ChoreTools.h"
+#include "Kits/Play/TownDialogue.h"
+#include "Kits/World/Terrain.h"
+#include "Level2/Chores.h"
 #include "Level2/Level2.h"
-#include "Level2/Pieces.h"
 #include "Shell/CameraFollow.h"
 #include "Shell/CameraMaxXSceneExit.h"
 

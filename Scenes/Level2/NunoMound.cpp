@@ -9,12 +9,12 @@
 #include "Gameplay/Level2/Level2ToolSpawner.h"
 #include "Gameplay/Level2/NunoJarInteraction.h"
 #include "Gameplay/Level2/SiblingReveal.h"
-#include "Kits/Guide.h"
-#include "Kits/Terrain.h"
-#include "Kits/Tools.h"
-#include "Kits/TownDialogue.h"
+#include "Kits/Play/ChoreTools.h"
+#include "Kits/Play/Guide.h"
+#include "Kits/Play/TownDialogue.h"
+#include "Kits/World/Terrain.h"
+#include "Level2/Chores.h"
 #include "Level2/Level2.h"
-#include "Level2/Pieces.h"
 #include "Templates/Level2Tools.h"
 
 namespace salita {

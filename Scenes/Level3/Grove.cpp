@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Gameplay/Level1/Level2Lock.h"
-#include "Kits/Guide.h"
+#include "Gameplay/Level3/Level2Lock.h"
 #include "Kits/Motion.h"
-#include "Kits/Props.h"
-#include "Kits/Terrain.h"
+#include "Kits/Play/Guide.h"
+#include "Kits/World/Props.h"
+#include "Kits/World/Terrain.h"
 #include "Shell/SceneExitTrigger.h"
 #include "Templates/Effects.h"
 

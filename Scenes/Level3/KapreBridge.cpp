@@ -1,11 +1,11 @@
 #include "Level3/Level3.h"
 
 #include "Gameplay/Exits/LevelEnds.h"
-#include "Kits/Guide.h"
-#include "Kits/Kapre.h"
-#include "Kits/LoreCards.h"
-#include "Kits/Props.h"
-#include "Kits/Terrain.h"
+#include "Kits/Folklore/Kapre.h"
+#include "Kits/Folklore/LoreCards.h"
+#include "Kits/Play/Guide.h"
+#include "Kits/World/Props.h"
+#include "Kits/World/Terrain.h"
 
 namespace salita {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "Effects/PulseEffect.h"
 #include "Gameplay/Exits/LevelEnds.h"
-#include "Kits/Props.h"
-#include "Kits/Terrain.h"
+#include "Kits/World/Props.h"
+#include "Kits/World/Terrain.h"
 
 namespace salita {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kits/Level.h"
+#include "Kits/Play/Level.h"
 
 /// What the cave and the summit share.
 namespace salita {

@@ -6,8 +6,8 @@
 #include "Effects/HopEffect.h"
 #include "Effects/PulseEffect.h"
 #include "Engine/Random.h"
+#include "Kits/Interface/Page.h"
 #include "Kits/Motion.h"
-#include "Kits/Page.h"
 #include "Kits/SoundPlayers.h"
 #include "Screens/LeaderboardPanel.h"
 

@@ -1,6 +1,6 @@
 #include "Cloud/CloudClient.h"
-#include "Kits/Fader.h"
-#include "Kits/Page.h"
+#include "Kits/Interface/Fader.h"
+#include "Kits/Interface/Page.h"
 #include "Kits/SoundPlayers.h"
 #include "Screens/FrontScreens.h"
 #include "StudentSystem/GuardianLoginManager.h"

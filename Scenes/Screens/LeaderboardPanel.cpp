@@ -2,7 +2,7 @@
 
 #include "Classroom/ChapterLeaderboardRowUI.h"
 #include "Classroom/ChapterLeaderboardUI.h"
-#include "Kits/Controls.h"
+#include "Kits/Interface/Controls.h"
 
 namespace salita {
 namespace {

@@ -1,7 +1,7 @@
 #include "Screens/LoreLibrary.h"
 
-#include "Kits/Controls.h"
-#include "Kits/LoreCards.h"
+#include "Kits/Folklore/LoreCards.h"
+#include "Kits/Interface/Controls.h"
 
 namespace salita {
 namespace {

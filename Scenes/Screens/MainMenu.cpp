@@ -1,7 +1,7 @@
 #include "Effects/PulseEffect.h"
-#include "Kits/Fader.h"
+#include "Kits/Interface/Fader.h"
+#include "Kits/Interface/Page.h"
 #include "Kits/Motion.h"
-#include "Kits/Page.h"
 #include "Screens/FrontScreens.h"
 #include "StudentSystem/CloudInit.h"
 

@@ -1,4 +1,4 @@
-#include "Kits/Page.h"
+#include "Kits/Interface/Page.h"
 #include "Screens/FrontScreens.h"
 #include "StudentSystem/AdminParentManager.h"
 

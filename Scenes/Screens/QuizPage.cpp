@@ -6,7 +6,7 @@
 #include "Classroom/QuizTakingManager.h"
 #include "Classroom/TeacherQuizLoader.h"
 #include "Effects/PulseEffect.h"
-#include "Kits/Page.h"
+#include "Kits/Interface/Page.h"
 #include "Screens/QuizRunnerPanel.h"
 #include "Shell/AudioManager.h"
 

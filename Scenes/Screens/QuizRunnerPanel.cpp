@@ -2,7 +2,7 @@
 
 #include "Classroom/QuizTakingManager.h"
 #include "Effects/HopEffect.h"
-#include "Kits/Controls.h"
+#include "Kits/Interface/Controls.h"
 #include "Kits/Motion.h"
 #include "Ui/Box.h"
 

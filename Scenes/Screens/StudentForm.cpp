@@ -1,5 +1,5 @@
 #include "Cloud/CloudClient.h"
-#include "Kits/Page.h"
+#include "Kits/Interface/Page.h"
 #include "Screens/FrontScreens.h"
 #include "StudentSystem/CreateStudentAccountManager.h"
 

@@ -1,5 +1,5 @@
+#include "Kits/Interface/Page.h"
 #include "Kits/Motion.h"
-#include "Kits/Page.h"
 #include "Screens/FrontScreens.h"
 #include "StudentSystem/ManageStudentAccountManager.h"
 #include "StudentSystem/StudentSlotUI.h"

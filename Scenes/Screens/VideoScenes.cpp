@@ -1,7 +1,7 @@
 #include "Screens/VideoScenes.h"
 
+#include "Kits/Interface/VideoPanel.h"
 #include "Kits/SoundPlayers.h"
-#include "Kits/VideoPanel.h"
 #include "Shell/EndingVideoManager.h"
 #include "Shell/LoadingVideoController.h"
 

@@ -4,7 +4,7 @@
 #include "Gameplay/Bosses/ManananggalProjectile.h"
 #include "Gameplay/Items/PlayerRockProjectile.h"
 #include "Kits/Motion.h"
-#include "Kits/Pictures.h"
+#include "Kits/World/Pictures.h"
 
 namespace salita {
 namespace {

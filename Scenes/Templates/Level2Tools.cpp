@@ -4,7 +4,7 @@
 #include "Gameplay/Level2/JarFireflyContainer.h"
 #include "Gameplay/Level2/Level2ToolSpawner.h"
 #include "Gameplay/Level2/WaterToolVisual.h"
-#include "Kits/Pictures.h"
+#include "Kits/World/Pictures.h"
 #include "Templates/Parts.h"
 
 namespace salita {

@@ -4,7 +4,7 @@
 #include "Gameplay/Items/PanungkitTool.h"
 #include "Gameplay/Puzzle/ObjectInteractionHandler.h"
 #include "Gameplay/Puzzle/TouchDragSpawnedObject.h"
-#include "Kits/Pictures.h"
+#include "Kits/World/Pictures.h"
 
 namespace salita {
 

@@ -1,4 +1,4 @@
-#include "Kits/Controls.h"
+#include "Kits/Interface/Controls.h"
 #include "Support/Playtest.h"
 
 namespace salita {

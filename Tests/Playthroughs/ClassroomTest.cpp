@@ -1,4 +1,4 @@
-#include "Support/ClassroomTest.h"
+#include "Support/ClassroomFixture.h"
 
 #include "Classroom/TimeFormat.h"
 #include "Playthroughs/Level1Steps.h"

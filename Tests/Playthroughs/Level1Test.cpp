@@ -4,7 +4,7 @@
 #include "Gameplay/Player/PlayerHealth.h"
 #include "Playthroughs/Level1Steps.h"
 #include "StudentSystem/StudentAccountDatabase.h"
-#include "Support/ClassroomTest.h"
+#include "Support/ClassroomFixture.h"
 
 namespace salita {
 namespace {

@@ -3,7 +3,7 @@
 #include "Playthroughs/Level3Steps.h"
 #include "Playthroughs/MountainSteps.h"
 #include "StudentSystem/StudentAccountDatabase.h"
-#include "Support/ClassroomTest.h"
+#include "Support/ClassroomFixture.h"
 #include "Support/ScreenSteps.h"
 
 namespace salita {

@@ -3,7 +3,7 @@
 #include "Gameplay/Layers.h"
 #include "Gameplay/Player/PlayerMovement.h"
 #include "Graphics/Camera.h"
-#include "Kits/Dude.h"
+#include "Kits/Play/Dude.h"
 #include "Physics/Physics.h"
 #include "Ui/TextInput.h"
 

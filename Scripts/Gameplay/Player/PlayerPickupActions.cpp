@@ -2,9 +2,9 @@
 
 #include "Gameplay/Items/PlayerRockProjectile.h"
 #include "Gameplay/Items/Throwables.h"
-#include "Gameplay/Level1/Level2Lock.h"
 #include "Gameplay/Level1/PlantIngredient.h"
 #include "Gameplay/Level2/BreakableRock.h"
+#include "Gameplay/Level3/Level2Lock.h"
 #include "Physics/Physics.h"
 #include "Shell/AudioManager.h"
 

@@ -4,7 +4,7 @@
 #include "Classroom/ChapterRunManager.h"
 #include "Storage/Preferences.h"
 #include "StudentSystem/PreferenceKeys.h"
-#include "Support/ClassroomTest.h"
+#include "Support/ClassroomFixture.h"
 #include "Ui/Label.h"
 
 namespace salita {

@@ -2,7 +2,7 @@
 #include "Classroom/ChapterStarter.h"
 #include "Storage/Preferences.h"
 #include "StudentSystem/StudentAccountDatabase.h"
-#include "Support/ClassroomTest.h"
+#include "Support/ClassroomFixture.h"
 
 namespace salita {
 namespace {

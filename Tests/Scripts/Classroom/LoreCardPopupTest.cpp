@@ -1,5 +1,5 @@
-#include "Kits/Controls.h"
-#include "Kits/LoreCards.h"
+#include "Kits/Folklore/LoreCards.h"
+#include "Kits/Interface/Controls.h"
 #include "StudentSystem/StudentAccountDatabase.h"
 #include "Support/Playtest.h"
 

@@ -3,7 +3,7 @@
 #include "Storage/Preferences.h"
 #include "StudentSystem/PreferenceKeys.h"
 #include "StudentSystem/StudentAccountDatabase.h"
-#include "Support/ClassroomTest.h"
+#include "Support/ClassroomFixture.h"
 #include "Ui/Label.h"
 
 namespace salita {

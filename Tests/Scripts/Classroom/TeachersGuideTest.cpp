@@ -1,7 +1,7 @@
 #include "Admin/Admin.h"
 #include "Embedded/EmbeddedSchool.h"
 #include "StudentSystem/StudentAccountDatabase.h"
-#include "Support/ClassroomTest.h"
+#include "Support/ClassroomFixture.h"
 #include "Support/ScreenSteps.h"
 
 namespace salita {

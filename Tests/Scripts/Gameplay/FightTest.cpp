@@ -1,7 +1,7 @@
 #include "Gameplay/Bosses/KapreBoss.h"
 #include "Gameplay/Bosses/ManananggalProjectile.h"
 #include "Gameplay/Puzzle/TouchDragSpawnedObject.h"
-#include "Kits/Bosses.h"
+#include "Kits/Folklore/Bosses.h"
 #include "Templates/Effects.h"
 #include "Yard.h"
 

@@ -1,7 +1,7 @@
 #include "Gameplay/Puzzle/TouchDragSpawnedObject.h"
 #include "Gameplay/Puzzle/WordInput.h"
-#include "Kits/Tools.h"
-#include "Kits/WordPages.h"
+#include "Kits/Help/WordPages.h"
+#include "Kits/Play/ChoreTools.h"
 #include "Ui/Image.h"
 #include "Yard.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Graphics/Camera.h"
-#include "Kits/Props.h"
-#include "Kits/Terrain.h"
+#include "Kits/World/Props.h"
+#include "Kits/World/Terrain.h"
 #include "Support/Playthrough.h"
 
 namespace salita {

@@ -1,7 +1,7 @@
-#include "Kits/Controls.h"
-#include "Kits/PauseMenu.h"
+#include "Kits/Help/Tutorial.h"
+#include "Kits/Interface/Controls.h"
+#include "Kits/Play/PauseMenu.h"
 #include "Kits/SoundPlayers.h"
-#include "Kits/Tutorial.h"
 #include "Shell/TutorialPagination.h"
 #include "Support/Playtest.h"
 

@@ -1,8 +1,8 @@
 #include <fstream>
 
 #include "Core/Assets.h"
-#include "Kits/Fader.h"
-#include "Kits/VideoPanel.h"
+#include "Kits/Interface/Fader.h"
+#include "Kits/Interface/VideoPanel.h"
 #include "Shell/CameraFollow.h"
 #include "Shell/CameraMaxXSceneExit.h"
 #include "Shell/EndingVideoManager.h"

@@ -1,5 +1,5 @@
-#include "Kits/Controls.h"
-#include "Kits/TownDialogue.h"
+#include "Kits/Interface/Controls.h"
+#include "Kits/Play/TownDialogue.h"
 #include "Shell/TownDialogueTrigger.h"
 #include "Walker.h"
 

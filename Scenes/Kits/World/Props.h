@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Kits/Play/Level.h"
+
+namespace salita {
+
+class SceneExitTrigger;
+
+struct SceneryLook {
+    float scale = 1;
+    bool flip = false;
+    int depth = Depth::Scenery;
+    Vec2 pivot = Pivot::Foot;
+};
+
+/// A picture of Art/Scenery that stands at `foot`. It is only a picture.
+Object& AddScenery(Level& level, std::string_view picture, Vec2 foot, const SceneryLook& look = {});
+
+/// Several of one picture on the ground at `y`, each turned and sized a little differently.
+void Scatter(Level& level, std::string_view picture, std::initializer_list<float> places, float y = 0);
+
+/// Someone of Art/Characters, idling.
+Object& AddPerson(Level& level, std::string name, std::string_view character, Vec2 foot, bool facesLeft = true);
+
+/// A few words, with room for about 40 letters, and a small picture on top.
+Object& AddSign(Level& level, Vec2 foot, std::string text, std::string_view picture = {});
+
+/// A bobbing marker: "tap-marker" says that something can be tapped, "arrow-marker" that it is the way.
+Object& AddMarker(Object& parent, std::string_view marker, Vec2 at);
+
+Object& AddHiddenCoin(Level& level, Vec2 at, int rewardId);
+
+/// A way that is shut from the ground to the ceiling until `Open`. Cheap to copy into a button's listener.
+struct Gate {
+    Ref<Object> shut;
+    Ref<Object> opened;
+
+    void Open() const;
+};
+
+/// `picture` is "gate" or "old-gate".
+Gate AddGate(Level& level, Vec2 foot, std::string_view picture = "gate");
+
+/// An arrow, and a zone from there to the level's right end that leads on to another scene. It starts locked.
+SceneExitTrigger& AddExit(Level& level, Vec2 foot, std::string nextScene);
+
+}  // namespace salita

@@ -1,0 +1,94 @@
+#include "Kits/World/Terrain.h"
+
+#include <fmt/core.h>
+
+#include "Engine/Screen.h"
+#include "Gameplay/Layers.h"
+#include "Gameplay/Level1/RiverZones.h"
+#include "Gameplay/Puzzle/BridgeSnapZone.h"
+#include "Templates/Words.h"
+
+namespace salita {
+namespace {
+
+constexpr float Pixel = 1 / Screen::PixelsPerUnit;
+constexpr float Overhang = 12;  // beyond a level's ends, for the widest screens
+
+}  // namespace
+
+Object& AddGround(Level& level, Rect rect, std::string_view tiles) {
+    if (rect.min.x <= 0) rect.min.x = -Overhang;
+    if (rect.max.x >= level.plan.width) rect.max.x = level.plan.width + Overhang;
+    if (rect.max.y >= level.plan.height) rect.max.y = level.plan.height + Overhang;
+    if (tiles.empty()) tiles = GroundOf(level.plan.backdrop);
+
+    Object& ground = level.scene.Add("Ground");
+    AddSolid(ground, rect, Layer::Ground);
+
+    const auto [left, bottom] = rect.min;
+    const auto [right, top] = rect.max;
+    const auto lay = [&](const char* part, Vec2 min, Vec2 max) -> SpriteRenderer& {
+        return AddTiled(ground, fmt::format("Terrain/{}-{}", tiles, part), {min, max}, Depth::Terrain);
+    };
+    lay("fill", rect.min + Vec2{2, 2} * Pixel, rect.max - Vec2{2, 0} * Pixel);
+    lay("under", {left, bottom - 26 * Pixel}, {right, bottom + 14 * Pixel});
+    lay("side", {left - 10 * Pixel, bottom}, {left + 14 * Pixel, top}).flipX = true;
+    lay("side", {right - 14 * Pixel, bottom}, {right + 10 * Pixel, top});
+
+    const float turfBottom = top - 44 * Pixel, turfTop = top + 12 * Pixel;
+    lay("top", {left, turfBottom}, {right, turfTop});
+    lay("cap", {left - 12 * Pixel, turfBottom}, {left + 20 * Pixel, turfTop}).flipX = true;
+    lay("cap", {right - 20 * Pixel, turfBottom}, {right + 12 * Pixel, turfTop});
+    return ground;
+}
+
+Object& AddGround(Level& level, float left, float right, float top) {
+    return AddGround(level, {{left, Bedrock}, {right, top}});
+}
+
+Object& AddPlatform(Level& level, float left, float right, float top) {
+    Object& platform = level.scene.Add("Platform");
+    AddOneWay(platform, {{left, top - 0.25f}, {right, top}});
+    return platform;
+}
+
+void AddWater(Level& level, const Rect& rect) {
+    Object& water = level.scene.Add("Water");
+    const Rect wide{rect.min - Vec2{0.1f, 0.1f}, rect.max + Vec2{0.1f, 0}};
+    const float crestBottom = rect.max.y - 30 * Pixel;
+    AddStretched(water, "Terrain/water-body", {wide.min, {wide.max.x, crestBottom + Pixel}}, Depth::BehindTerrain);
+    AddTiled(water, "Terrain/water-top", {{wide.min.x, crestBottom}, wide.max + Vec2{0, 10 * Pixel}},
+             Depth::BehindTerrain);
+    AddStretched(water, "Terrain/water-body", {rect.min, rect.max - Vec2{0, 8 * Pixel}}, Depth::Water).color.a = 0.3f;
+}
+
+void AddMist(Level& level, const Rect& rect, Color tint) {
+    Object& mist = level.scene.Add("Mist");
+    const float wispsBottom = rect.max.y - Sprite("Terrain/mist").WorldSize().y;
+    AddTiled(mist, "Terrain/mist", {{rect.min.x, wispsBottom}, rect.max}, Depth::BehindTerrain).color = tint;
+    auto& thick =
+        AddStretched(mist, "Terrain/mist", {rect.min, {rect.max.x, wispsBottom + Pixel}}, Depth::BehindTerrain);
+    thick.region = {{0.4f, 0.005f}, {0.42f, 0.02f}};
+    thick.color = tint;
+}
+
+Object& AddZone(Level& level, std::string name, const Rect& rect) {
+    Object& zone = level.scene.Add(std::move(name), rect.Centre());
+    AddTrigger(zone, Rect::Around({}, rect.Size()));
+    return zone;
+}
+
+void AddRespawnZone(Level& level, const Rect& rect, Vec2 bank) {
+    AddZone(level, "Respawn zone", rect).Add<RiverRespawnZone>().respawnPoint =
+        level.scene.Add("Bank", bank + Vec2{0, Dude::HalfHeight});
+    AddSolid(level.scene.Add("Depths"), rect, Layer::Depths).touches = Layer::Footing;
+}
+
+Object& AddBridgePoint(Level& level, Vec2 deck, std::string name) {
+    Object& point = AddZone(level, std::move(name), Rect::Around(deck, {6, 4.5f}));
+    point.Add<BridgeSnapZone>();
+    AddPicture(point, "Items/bridge-ghost", {Depth::Props, BridgeDeckPivot});
+    return point;
+}
+
+}  // namespace salita

@@ -1,0 +1,49 @@
+#include "Level2/Chores.h"
+
+#include "Effects/EachFrame.h"
+#include "Gameplay/Level2/Level2Chores.h"
+#include "Kits/Play/ChoreTools.h"
+#include "Kits/World/Terrain.h"
+#include "Shell/SceneExitTrigger.h"
+
+namespace salita {
+
+Object& AddOnlooker(Level& level, std::string name, std::string_view character, Vec2 foot) {
+    Object& person = AddPerson(level, std::move(name), character, foot);
+    person.Add<EachFrame>().update = [&picture = *person.Get<SpriteRenderer>(), &dude = level.dude.object] {
+        picture.flipX = dude.Position().x < picture.Position().x;
+    };
+    return person;
+}
+
+Button& AddTaskButton(Level& level, std::string caption, std::string icon) {
+    Button& button = AddButton(level.hud.canvas, std::move(caption), {Anchor::Bottom, {0, 66}, {300, 96}},
+                               {Theme::Gold, std::move(icon)});
+    Hide(&button);
+    return button;
+}
+
+Gate AddGateWithSign(Level& level, float x, std::string whileShut, std::string_view picture) {
+    const Gate gate = AddGate(level, {x, 0});
+    KeepToolsOut(*gate.shut, {{x, -1}, {level.plan.width, level.plan.height}});
+
+    const Vec2 foot{x - 3.1f, 0};
+    AddSign(level, foot, std::move(whileShut), picture).SetParent(gate.shut);
+    AddSign(level, foot, "Bukas na!\nSakay ng ibon?\nBumaba muna.", "Icons/drop").SetParent(gate.opened);
+    return gate;
+}
+
+void AddChoreEnding(Level& level, Level2Chore& chore, std::string portrait, const Gate& gate, std::string nextScene) {
+    const Message panel = AddMessage(level.panels, "Chore done", {std::move(portrait), "", "Magpatuloy", "Continue"});
+    chore.successPanel = panel.root;
+    chore.successText = panel.text;
+    chore.coinIndicatorText = level.hud.coins;
+    chore.travelPromptText = AddBanner(level.hud.canvas, "Travel prompt");
+    chore.travelPromptPanel = chore.travelPromptText->Owner();
+    chore.sceneExitTrigger = AddExit(level, {gate.shut->Position().x + 2.8f, 0}, std::move(nextScene));
+
+    panel.button.onClick.Add(chore, &Level2Chore::OnContinueButtonPressed);
+    panel.button.onClick.Add(chore, [gate] { gate.Open(); });
+}
+
+}  // namespace salita
