@@ -55,7 +55,7 @@ ManananggalBoss& AddFight(Level& level) {
         const bool isArmed = IsShown(hands.throwGarlicButton) || IsShown(hands.shootButton);
         return IsShown(boss.healthUI) && boss.CurrentHealth() == boss.hitsToDefeat && !isArmed;
     };
-    AddHint(level, "Icons/note", "Kailangan mo ng panlaban! Isulat ang bawang, sibat, o tirador.", needsWeapon,
+    AddHint(level, "Icons/note", "Kailangan mo ng panlaban!\nIsulat ang bawang, sibat, o tirador.", needsWeapon,
             HintRow::Second);
     return boss;
 }

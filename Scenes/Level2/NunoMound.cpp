@@ -178,7 +178,7 @@ Advice AdviseTheHunt(const Dude& dude) {
     if (rocksRemain) return {Axe.picture, "Lumapit sa bato.\nPaluin ito nang tatlong beses."};
     if (Level2FireflyCompletionManager::GetJarContainer()->IsFull()) return {};
     if (dude.hands.IsRidingBird()) return {"Icons/drop", "Takot sa ibon ang mga alitaptap.\nBumaba ka muna."};
-    return {"Icons/firefly", "Lapitan ang limang alitaptap\npara mahuli sila."};
+    return {"Icons/firefly", "Lapitan ang mga alitaptap\npara makahuli ng lima."};
 }
 
 }  // namespace

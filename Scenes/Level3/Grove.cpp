@@ -117,7 +117,7 @@ void AddHighBoughs(Level& level, Padlocks& padlocks) {
 }
 
 void AddIslet(Level& level, Padlocks& padlocks) {
-    AddSign(level, {47.6f, 0}, "May bangin! Ano ang pantawid?", "Things/bridge");
+    AddSign(level, {47.6f, 0}, "May bangin!\nAno ang pantawid?", "Things/bridge");
     for (int number = 1; const float left : {IsletLeft - Gap, IsletRight}) {
         AddMist(level, {{left, -12}, {left + Gap, -1}});
         AddBridgePoint(level, {left + Gap / 2, 0}, "Bridge point " + std::to_string(number++));
@@ -171,7 +171,7 @@ void AddPadlockHints(Level& level, const Padlocks& padlocks) {
     });
     AddHint(level, "Icons/drop", "Bumaba muna sa ibon.",
             [=, &hands] { return hands.IsRidingBird() && (isAtPadlock() || (isSolved() && isAtGate())); });
-    AddHint(level, "Icons/left", "May naiwan kang kandado. Bumalik at hanapin ito!",
+    AddHint(level, "Icons/left", "May naiwan kang kandado.\nBumalik at hanapin ito!",
             [=] { return !isSolved() && isAtGate(); });
     AddHint(level, "Icons/right", "Bukas na ang lumang tarangkahan sa dulo ng gubat!",
             [=] { return isSolved() && !isAtGate(); });

@@ -26,9 +26,8 @@ void BuildGuardianSignUp(Scene& scene) {
     }
     signUp.messageText = AddNotice(panel, {Anchor::Bottom, {0, 246}, {920, 90}});
     signUp.addressText = AddLabel(panel, "Address", "", {Anchor::Bottom, {0, 168}, {920, 62}}, {Theme::Small});
-    OnClick(
-        AddButton(panel, "Clear saved sign-in", {Anchor::BottomLeft, {264, 84}, {448, 100}}, {Theme::Sand, "logout"}),
-        signUp, &GuardianSignUpManager::ResetGuardianAccount);
+    OnClick(AddButton(panel, "Clear saved login", {Anchor::BottomLeft, {264, 84}, {448, 100}}, {Theme::Sand, "logout"}),
+            signUp, &GuardianSignUpManager::ResetGuardianAccount);
     OnClick(AddButton(panel, "Open the sign-up page", {Anchor::BottomRight, {-264, 84}, {448, 100}},
                       {Theme::Green, "next"}),
             signUp, &GuardianSignUpManager::SignUp);

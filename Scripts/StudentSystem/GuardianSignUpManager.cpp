@@ -21,7 +21,7 @@ void GuardianSignUpManager::GoToLogin() {
 
 void GuardianSignUpManager::ResetGuardianAccount() {
     GuardianSession::SafeSignOut();
-    ShowMessage("The sign-in on this device was cleared. Your parent account still exists at the school.");
+    ShowMessage("The login on this device was cleared. Your parent account still exists at the school.");
 }
 
 }  // namespace salita

@@ -116,7 +116,7 @@ TEST_F(GuardianScreens, TheSignUpScreenOpensTheSchoolsPageAndClearsTheSignIn) {
     EXPECT_TRUE(game.Shows(game.OpenedAddresses().front())) << "a guardian whose browser stays shut needs the address";
     game.Screenshot("front/sign-up");
 
-    game.Tap("Clear saved sign-in");
+    game.Tap("Clear saved login");
     EXPECT_EQ(Guardian(), "");
     EXPECT_EQ(StudentAccountDatabase::GetActiveStudentId(), "student-maya");
     game.Tap("Back");
