@@ -30,6 +30,9 @@ constexpr Font Title{48};
 constexpr Font Heading{36};
 constexpr Font Caption{32};
 constexpr Font Body{30};
+constexpr Font Banner{28};
+constexpr Font Counter{27};
+constexpr Font InWorld{26};  // on signs and in speech bubbles
 constexpr Font Small{24};
 constexpr Font Typed{34, false};
 

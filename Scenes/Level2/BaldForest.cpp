@@ -52,7 +52,7 @@ TreePlantingSpot& AddPlantingSpot(Level& level, int number, Vec2 foot) {
         AddScenery(level, "flowers", foot + Vec2{side, 0}, {0.7f, side < 0}).SetParent(spot.saplingSprite);
 
     const auto button = [&](const char* caption, const char* icon, void (TreePlantingSpot::*handler)()) -> Object& {
-        Button& added = AddTaskButton(level, caption, icon);
+        Button& added = AddTaskButton(level.hud.canvas, caption, icon);
         added.onClick.Add(spot, handler);
         return added.Owner();
     };

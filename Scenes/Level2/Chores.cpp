@@ -1,27 +1,11 @@
 #include "Level2/Chores.h"
 
-#include "Effects/EachFrame.h"
 #include "Gameplay/Level2/Level2Chores.h"
 #include "Kits/Play/ChoreTools.h"
 #include "Kits/World/Terrain.h"
 #include "Shell/SceneExitTrigger.h"
 
 namespace salita {
-
-Object& AddOnlooker(Level& level, std::string name, std::string_view character, Vec2 foot) {
-    Object& person = AddPerson(level, std::move(name), character, foot);
-    person.Add<EachFrame>().update = [&picture = *person.Get<SpriteRenderer>(), &dude = level.dude.object] {
-        picture.flipX = dude.Position().x < picture.Position().x;
-    };
-    return person;
-}
-
-Button& AddTaskButton(Level& level, std::string caption, std::string icon) {
-    Button& button = AddButton(level.hud.canvas, std::move(caption), {Anchor::Bottom, {0, 66}, {300, 96}},
-                               {Theme::Gold, std::move(icon)});
-    Hide(&button);
-    return button;
-}
 
 Gate AddGateWithSign(Level& level, float x, std::string whileShut, std::string_view picture) {
     const Gate gate = AddGate(level, {x, 0});

@@ -68,15 +68,11 @@ void AddBin(Level& level, TrashCategory category, float x, const BinLook& look) 
     AddPicture(bin, fmt::format("Items/bin-{}", look.picture), {Depth::Props, Pivot::Foot, 1.15f});
     AddTrigger(bin, {{-0.95f, 0}, {0.95f, 2.6f}});
 
-    Object& sign = AddWorldCanvas(bin, "Sign", {0, 3.1f}, Depth::Scenery);
-    AddBox(sign, "Post", {.at = {0, -110}, .size = {16, 200}}, {Theme::Sand, Theme::Ink, 3, 4});
-    Object& board = AddBox(sign, "Board", {.size = {240, 96}}, {Theme::Cream, look.color, 7, 18});
-    AddLabel(board, "Word", look.word, Inset(10, 8, 10, 46), {Theme::Body});
-    AddLabel(board, "Examples", look.examples, Inset(10, 48, 10, 10), {Theme::Small, Anchor::Centre, Theme::SoftInk});
+    AddPlacard(bin, look.word, look.examples, look.color);
 
     auto& script = bin.Add<TrashBin>();
     script.acceptedCategory = category;
-    Button& put = AddTaskButton(level, "Itapon", "put");
+    Button& put = AddTaskButton(level.hud.canvas, "Itapon", "put");
     put.onClick.Add(script, &TrashBin::OnPutButtonPressed);
     script.putButton = put.Owner();
 }
@@ -114,10 +110,9 @@ void AddMistakes(Level& level) {
     level.scene.Add("Mistakes").Add<Level2MistakeFeedback>().redScreenOverlay = flash;
 
     auto& reset = level.scene.Add("Trash reset").Add<Level2TrashResetManager>();
-    AddDefeat(level, level.plan.start).onClick.Add(reset, &Level2TrashResetManager::RespawnLevel2Challenge);
+    AddDefeat(level, level.plan.start, 1).onClick.Add(reset, &Level2TrashResetManager::RespawnLevel2Challenge);
     PlayerHealth& health = level.dude.health;
     health.hideHealthBarAfterRespawn = false;  // only the very first mistake shows it
-    health.healthUI->local.position.y -= 68;   // under the tally
 }
 
 void AddFelysRequest(Level& level) {

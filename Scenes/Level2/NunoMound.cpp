@@ -113,15 +113,6 @@ void AddGlade(Level& level) {
     }
 }
 
-/// The jar finds its label only while that is switched on, so until there is a jar it is on but has nothing to show.
-void AddFireflyCounter(Level& level) {
-    Object& canvas = AddWorldCanvas(level.dude.object, "Over his head", {0, 1.35f}, Depth::Things);
-    Object& counter = AddGroup(canvas, "Firefly counter", {.size = {214, 46}});
-    Object& pill = AddBox(counter, "Pill", Whole, Theme::Pill);
-    const Label& label = AddLabel(counter, "FireflyCountText", "", Whole, {Theme::Small});
-    ShowWhile(level, pill, [&label] { return !label.text.empty(); });
-}
-
 Level2FireflyCompletionManager& AddChallenge(Level& level, TownDialogueManager& box) {
     auto& challenge = level.scene.Add("Firefly catching").Add<Level2FireflyCompletionManager>();
     const Message full = AddMessage(
@@ -190,7 +181,7 @@ void BuildNunoMound(Scene& scene) {
     AddCave(level);
     AddGround(level, 0, Width);
     AddGlade(level);
-    AddFireflyCounter(level);
+    AddOverheadLabel(level, "FireflyCountText");  // the jar finds it by that name
 
     // A rider is not stopped, so the zone reaches to wherever he gets off.
     TownDialogueManager& box = AddTownDialogue(level.panels);

@@ -25,9 +25,7 @@ using Padlocks = std::vector<Ref<Object>>;  // each is gone once it is opened
 Object& AddNumberedPadlock(Object& parent, Vec2 at, std::size_t number, float scale) {
     Object& padlock = parent.AddChild("Numbered padlock", at);
     AddPicture(padlock, "Items/padlock", {.scale = scale});
-    Object& tag = AddWorldCanvas(padlock, "Tag", Vec2{0.4f, -0.42f} * scale, Depth::Props);
-    AddLabel(AddBox(tag, "Badge", {.size = {40, 40}}, Theme::Pill), "Number", std::to_string(number), Whole,
-             {Theme::Small});
+    AddNumberTag(padlock, Vec2{0.4f, -0.42f} * scale, number);
     return padlock;
 }
 

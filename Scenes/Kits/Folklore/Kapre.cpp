@@ -113,7 +113,7 @@ void AddTaunt(Object& kapre) {
     Object& box = AddBox(bubble, "Bubble", {.size = {480, 112}}, Theme::Panel);
     AddImage(AddBox(box, "Badge", {Anchor::Left, {62, 0}, {88, 88}}, Theme::PictureCard), "Things/tirador",
              Inset(10, 10, 10, 10));
-    AddLabel(box, "Words", "Hindi iyan tatalab!\nSa tirador ako takot!", Inset(116, 10, 14, 10), {{26}});
+    AddLabel(box, "Words", "Hindi iyan tatalab!\nSa tirador ako takot!", Inset(116, 10, 14, 10), {Theme::InWorld});
     Hide(&bubble);
     kapre.Add<KapreTaunt>().bubbleObject = bubble;
 }

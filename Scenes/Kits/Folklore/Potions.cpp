@@ -103,7 +103,7 @@ Object& AddRecipeBoard(Level& level, Vec2 foot, const Recipe& recipe) {
     Object& sign = AddScenery(level, "signboard", foot, {Scale});
     sign.name = "Recipe board";
     Object& board = AddWorldCanvas(sign, "Board", {0, 1.81f * Scale}, Depth::Scenery);
-    AddLabel(board, "Title", "Resipe ni Sirena", {.at = {0, 68}, .size = {330, 42}}, {{28}});
+    AddLabel(board, "Title", "Resipe ni Sirena", {.at = {0, 68}, .size = {330, 42}}, {Theme::Banner});
     AddRecipeCards(board, recipe, {0, -20}, {76, 130}, Theme::Caption);
     return sign;
 }

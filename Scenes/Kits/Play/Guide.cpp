@@ -37,7 +37,7 @@ Label& AddHint(Level& level, std::string_view picture, std::string text, Conditi
 void AddRemark(Level& level, Vec2 tip, std::string text, Condition holds) {
     Object& remark = level.scene.Add("Remark", tip);
     remark.Add<WorldCanvas>().sortingLayer = Depth::Props;
-    AddSpeech(remark, std::move(text), {.at = {34, 80}, .size = {340, 100}}).font = {26};
+    AddSpeech(remark, std::move(text), {.at = {34, 80}, .size = {340, 100}}).font = Theme::InWorld;
     ShowWhile(level, remark, std::move(holds));
 }
 
@@ -56,6 +56,14 @@ void AddTally(Level& level, std::string word, std::string_view icon, int goal, s
     KeepUpToDate(level, [&tally, word = std::move(word), goal, count = std::move(count)] {
         tally.text = fmt::format("{}: {}/{}", word, count(), goal);
     });
+}
+
+void AddOverheadLabel(Level& level, std::string name) {
+    Object& canvas = AddWorldCanvas(level.dude.object, "Over his head", {0, 1.35f}, Depth::Things);
+    Object& counter = AddGroup(canvas, "Overhead label", {.size = {214, 46}});
+    Object& pill = AddBox(counter, "Pill", Whole, Theme::Pill);
+    const Label& label = AddLabel(counter, std::move(name), "", Whole, {Theme::Small});
+    ShowWhile(level, pill, [&label] { return !label.text.empty(); });
 }
 
 Advice AdviceToGet(const Dude& dude, const WantedTool& tool) {

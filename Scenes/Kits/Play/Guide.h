@@ -39,6 +39,9 @@ void AddGuide(Level& level, std::function<Advice()> advise);
 /// A goal's progress, as in "Puno: 2/5".
 void AddTally(Level& level, std::string word, std::string_view icon, int goal, std::function<int()> count);
 
+/// A label over Dude's head, for a script to write in. It stays switched on, and is unseen while it is empty.
+void AddOverheadLabel(Level& level, std::string name);
+
 /// A tool as the guide speaks of it.
 struct WantedTool {
     const char* copyName;

@@ -112,19 +112,26 @@ Button& AddActionButton(Object& hudCanvas, std::string name, std::string_view ic
     return button;
 }
 
-Label& AddCounter(Object& hudCanvas, std::string name, std::string_view icon, int row) {
-    return AddPillWithIcon(hudCanvas, std::move(name), icon, RowUnderCoins(row), 290, {27});
+Button& AddTaskButton(Object& hudCanvas, std::string caption, std::string icon) {
+    Button& button =
+        AddButton(hudCanvas, std::move(caption), {Anchor::Bottom, {0, 66}, {300, 96}}, {Theme::Gold, std::move(icon)});
+    Hide(&button);
+    return button;
+}
+
+Label& AddCounter(Object& hudCanvas, std::string name, std::string_view icon) {
+    return AddPillWithIcon(hudCanvas, std::move(name), icon, RowUnderCoins(0), 290, Theme::Counter);
 }
 
 Label& AddBanner(Object& hudCanvas, std::string name) {
-    Label& banner = AddPill(hudCanvas, std::move(name), {Anchor::Top, {80, -72}, {760, 96}}, {28});
+    Label& banner = AddPill(hudCanvas, std::move(name), {Anchor::Top, {80, -72}, {760, 96}}, Theme::Banner);
     banner.padding.x = 40;
     Hide(&banner);
     return banner;
 }
 
-HealthBar AddDudesHealthBar(Object& hudCanvas) {
-    const Place place{Anchor::TopLeft, {Theme::Margin + 145, RowUnderCoins(0)}, {290, 58}};
+HealthBar AddDudesHealthBar(Object& hudCanvas, int row) {
+    const Place place{Anchor::TopLeft, {Theme::Margin + 145, RowUnderCoins(row)}, {290, 58}};
     const HealthBar bar = AddHealthBar(hudCanvas, "Dude's health", place, Theme::Green);
     AddImage(bar.root, "Icons/heart", {Anchor::Left, {33, 0}, {42, 42}});
     return bar;

@@ -83,9 +83,9 @@ Object& AddGameOverPanel(Level& level, std::string name, std::string picture, st
     return panel.root;
 }
 
-Button& AddDefeat(Level& level, Vec2 checkpointFeet) {
+Button& AddDefeat(Level& level, Vec2 checkpointFeet, int barRow) {
     PlayerHealth& health = level.dude.health;
-    const HealthBar bar = AddDudesHealthBar(level.hud.canvas);
+    const HealthBar bar = AddDudesHealthBar(level.hud.canvas, barRow);
     health.healthUI = bar.root;
     health.healthSlider = bar.slider;
     health.healthText = bar.text;

@@ -43,7 +43,7 @@ Level AddLevel(Scene& scene, const LevelPlan& plan);
 Object& AddGameOverPanel(Level& level, std::string name, std::string picture, std::string text);
 
 /// Dude's health bar, his defeat panel and his checkpoint. Returns the panel's button, "Respawn", for the caller to
-/// bind.
-Button& AddDefeat(Level& level, Vec2 checkpointFeet);
+/// bind. Under a tally, the bar goes in row 1.
+Button& AddDefeat(Level& level, Vec2 checkpointFeet, int barRow = 0);
 
 }  // namespace salita

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "Effects/EachFrame.h"
 #include "Gameplay/Layers.h"
 #include "Gameplay/Level1/CoinCollectible.h"
 #include "Kits/Motion.h"
@@ -35,15 +36,36 @@ Object& AddPerson(Level& level, std::string name, std::string_view character, Ve
     return person;
 }
 
+Object& AddOnlooker(Level& level, std::string name, std::string_view character, Vec2 foot) {
+    Object& person = AddPerson(level, std::move(name), character, foot);
+    person.Add<EachFrame>().update = [&picture = *person.Get<SpriteRenderer>(), &dude = level.dude.object] {
+        picture.flipX = dude.Position().x < picture.Position().x;
+    };
+    return person;
+}
+
 Object& AddSign(Level& level, Vec2 foot, std::string text, std::string_view picture) {
     Object& sign = AddScenery(level, "signboard", foot);
     sign.name = "Sign";
     Object& board = AddWorldCanvas(sign, "Board", {0, 1.81f}, Depth::Scenery);
-    AddLabel(board, "Words", std::move(text), {.size = {214, 112}}, {{26}});
+    AddLabel(board, "Words", std::move(text), {.size = {214, 112}}, {Theme::InWorld});
     if (picture.empty()) return sign;
     AddImage(AddBox(board, "Badge", {.at = {0, 100}, .size = {84, 84}}, {Theme::PictureCard.fill, Theme::Ink, 3, 999}),
              picture, Inset(12, 12, 12, 12));
     return sign;
+}
+
+void AddPlacard(Object& parent, std::string heading, std::string detail, Color rim) {
+    Object& sign = AddWorldCanvas(parent, "Placard", {0, 3.1f}, Depth::Scenery);
+    AddBox(sign, "Post", {.at = {0, -110}, .size = {16, 200}}, {Theme::Sand, Theme::Ink, 3, 4});
+    Object& board = AddBox(sign, "Board", {.size = {240, 96}}, {Theme::Cream, rim, 7, 18});
+    AddLabel(board, "Heading", std::move(heading), Inset(10, 8, 10, 46), {Theme::Body});
+    AddLabel(board, "Detail", std::move(detail), Inset(10, 48, 10, 10), {Theme::Small, Anchor::Centre, Theme::SoftInk});
+}
+
+void AddNumberTag(Object& parent, Vec2 at, std::size_t number) {
+    Object& badge = AddBox(AddWorldCanvas(parent, "Tag", at, Depth::Props), "Badge", {.size = {40, 40}}, Theme::Pill);
+    AddLabel(badge, "Number", std::to_string(number), Whole, {Theme::Small});
 }
 
 Object& AddMarker(Object& parent, std::string_view marker, Vec2 at) {

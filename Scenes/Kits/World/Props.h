@@ -22,8 +22,17 @@ void Scatter(Level& level, std::string_view picture, std::initializer_list<float
 /// Someone of Art/Characters, idling.
 Object& AddPerson(Level& level, std::string name, std::string_view character, Vec2 foot, bool facesLeft = true);
 
+/// Someone who turns to look at Dude.
+Object& AddOnlooker(Level& level, std::string name, std::string_view character, Vec2 foot);
+
 /// A few words, with room for about 40 letters, and a small picture on top.
 Object& AddSign(Level& level, Vec2 foot, std::string text, std::string_view picture = {});
+
+/// Two lines on a post that rises from behind the parent.
+void AddPlacard(Object& parent, std::string heading, std::string detail, Color rim);
+
+/// A small round badge.
+void AddNumberTag(Object& parent, Vec2 at, std::size_t number);
 
 /// A bobbing marker: "tap-marker" says that something can be tapped, "arrow-marker" that it is the way.
 Object& AddMarker(Object& parent, std::string_view marker, Vec2 at);
