@@ -36,16 +36,16 @@ const Meaning<float> Sizes[] = {
 };
 
 const Meaning<Color> Colors[] = {
-    {"red", {1, 0, 0}, {"red", "pula", "pulang"}},
+    {"red", {1, 0, 0}, {"red", "pula"}},
     {"blue", {0, 0, 1}, {"blue", "asul"}},
     {"yellow", {1, 235.0f / 255, 4.0f / 255}, {"yellow", "dilaw"}},
-    {"green", {0, 1, 0}, {"green", "berde", "berdeng"}},
-    {"white", {1, 1, 1}, {"white", "puti", "puting"}},
+    {"green", {0, 1, 0}, {"green", "berde"}},
+    {"white", {1, 1, 1}, {"white", "puti"}},
     {"black", {0, 0, 0}, {"black", "itim"}},
     {"orange", {1, 0.5f, 0}, {"orange", "kahel"}},
-    {"purple", {0.5f, 0, 1}, {"purple", "violet", "lila", "lilang"}},
+    {"purple", {0.5f, 0, 1}, {"purple", "violet", "lila"}},
     {"pink", {1, 0.4f, 0.7f}, {"pink", "rosas"}},
-    {"brown", {0.55f, 0.27f, 0.07f}, {"brown", "kayumanggi", "kayumangging"}},
+    {"brown", {0.55f, 0.27f, 0.07f}, {"brown", "kayumanggi"}},
 };
 
 const Meaning<Template PuzzleManager::*> Things[] = {
