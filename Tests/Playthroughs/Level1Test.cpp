@@ -115,6 +115,22 @@ TEST_F(Playthrough, FlyingCrossesTheRiverButDoesNotSkipTheLaundry) {
     }
 }
 
+TEST_F(Playthrough, TheRiverKeepsNeitherAToolNorARider) {
+    game.Open("Level1");
+    game.Tap("Close tutorial");
+    game.WalkTo(61);
+    const Vec2 river = game.Find("Bridge point").Position();
+    game.Type("susi");
+    game.Drag("Susi(Clone)", river);
+    game.Run(2);
+    EXPECT_GT(game.Find("Susi(Clone)").Position().y, 0);
+
+    Take(game, Bird);
+    game.SteerTo({river.x, 2});
+    Push(game, "Down", 4);
+    EXPECT_GT(game.Feet().y, -2) << "he has dived out of sight";
+}
+
 TEST_F(Playthrough, TheRiverPutsDudeBackOnTheBank) {
     game.Open("Level1");
     game.Tap("Close tutorial");

@@ -36,6 +36,7 @@ constexpr const char* TheSchoolsLines[] = {
     "failed to save to the cloud.",
     "Failed to load the leaderboard.",
     "Writing the student to the school failed",  // also when they arrived already, and only the answer was lost
+    "Saving the quiz result failed",             // also for a retake that a failed check let through
 };
 
 /// A level's playthrough leads the monkey to where it would seldom get alone.

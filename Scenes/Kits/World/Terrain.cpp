@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "Engine/Screen.h"
+#include "Gameplay/Items/ToolReturnZone.h"
 #include "Gameplay/Layers.h"
 #include "Gameplay/Level1/RiverZones.h"
 #include "Gameplay/Puzzle/BridgeSnapZone.h"
@@ -79,8 +80,10 @@ Object& AddZone(Level& level, std::string name, const Rect& rect) {
 }
 
 void AddRespawnZone(Level& level, const Rect& rect, Vec2 bank) {
-    AddZone(level, "Respawn zone", rect).Add<RiverRespawnZone>().respawnPoint =
-        level.scene.Add("Bank", bank + Vec2{0, Dude::HalfHeight});
+    Object& zone = AddZone(level, "Respawn zone", rect);
+    Object& point = level.scene.Add("Bank", bank + Vec2{0, Dude::HalfHeight});
+    zone.Add<RiverRespawnZone>().respawnPoint = point;
+    zone.Add<ToolReturnZone>().returnPoint = point;
     AddSolid(level.scene.Add("Depths"), rect, Layer::Depths).touches = Layer::Footing;
 }
 

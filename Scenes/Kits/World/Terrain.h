@@ -26,7 +26,7 @@ void AddMist(Level& level, const Rect& rect, Color tint = {});
 /// An object in the middle of `rect`, with a trigger over it.
 Object& AddZone(Level& level, std::string name, const Rect& rect);
 
-/// Puts Dude back on his feet at `bank` when he falls into `rect`. It cannot see a rider, so it keeps birds out.
+/// Puts Dude, or a tool, that falls into `rect` back on the `bank`. It cannot see a rider, so it keeps birds out.
 void AddRespawnZone(Level& level, const Rect& rect, Vec2 bank);
 
 /// The outline of a bridge, onto which a dragged one snaps. `deck` is the middle of its walking surface; a gap of 4.6
