@@ -101,23 +101,26 @@ void Painter::DrawSprite(Sprite sprite, const Pose& pose, const Rect& rect, Colo
     Copy(texture, source, ToDevice(Rect::Around(pose.ToOuter(rect.Centre()), size)), tint, pose);
 }
 
-void Painter::DrawTiles(Sprite sprite, const Pose& pose, const Rect& rect, Vec2 tileSize, Color tint) {
+void Painter::DrawTiles(Sprite sprite, const Pose& pose, const Rect& rect, Vec2 tileSize, Vec2 shift, Color tint) {
     const Rect area = Upright(pose).Enclose(rect);
     if (!area.Overlaps(clip)) return;
     const Texture& texture = textures->Picture(sprite, scale);
     const Rect seen = area.ClippedTo(clip);
     const Vec2 tile = (tileSize * pose.scale).Abs();
-    const auto tilesIn = [](float length, float step) { return static_cast<int>(length / step); };
+    const Vec2 origin = area.At({0, 1}) + (shift * pose.scale.Abs()) * Vec2{-1, 1};
+    const auto tilesIn = [](float length, float step) { return static_cast<int>(std::floor(length / step)); };
+    const auto corner = [&](int across, int down) {
+        return origin + tile * Vec2{static_cast<float>(across), static_cast<float>(-down)};
+    };
+    const Vec2 texels = texture.size * Vec2{1 / tile.x, -1 / tile.y};
 
-    for (int row = tilesIn(area.max.y - seen.max.y, tile.y); row <= tilesIn(area.max.y - seen.min.y, tile.y); ++row) {
-        for (int column = tilesIn(seen.min.x - area.min.x, tile.x); column <= tilesIn(seen.max.x - area.min.x, tile.x);
+    for (int row = tilesIn(origin.y - seen.max.y, tile.y); row <= tilesIn(origin.y - seen.min.y, tile.y); ++row) {
+        for (int column = tilesIn(seen.min.x - origin.x, tile.x); column <= tilesIn(seen.max.x - origin.x, tile.x);
              ++column) {
-            const auto corner = [&](int across, int down) {
-                return area.At({0, 1}) + tile * Vec2{static_cast<float>(across), static_cast<float>(-down)};
-            };
             const Rect piece = Rect{corner(column, row + 1), corner(column + 1, row)}.ClippedTo(area);
-            const Vec2 shares = piece.Size() * Vec2{1 / tile.x, 1 / tile.y};
-            Copy(texture, {{}, texture.size * shares}, ToWholePixels(piece), tint, Upright(pose));
+            const Rect within = piece.Moved(-corner(column, row));
+            const Rect source{within.At({0, 1}) * texels, within.At({1, 0}) * texels};
+            Copy(texture, source, ToWholePixels(piece), tint, Upright(pose));
         }
     }
 }

@@ -33,7 +33,7 @@ public:
     void DrawSprite(Sprite sprite, const Pose& pose, const Rect& rect, Color tint, const Rect& region = {{}, {1, 1}});
 
     /// Tiles and boxes are never turned.
-    void DrawTiles(Sprite sprite, const Pose& pose, const Rect& rect, Vec2 tileSize, Color tint);
+    void DrawTiles(Sprite sprite, const Pose& pose, const Rect& rect, Vec2 tileSize, Vec2 shift, Color tint);
     void DrawBox(BoxStyle style, const Pose& pose, const Rect& rect, Color tint);
 
     /// `start` is the left end of the line, level with the middle of its capitals.

@@ -15,7 +15,7 @@ void SpriteRenderer::Draw(Painter& painter, const Pose& view) const {
     Pose pose = view.ToOuter(Owner().DrawnPose());
     if (flipX) pose.scale.x = -pose.scale.x;
     if (tiles) {
-        painter.DrawTiles(sprite, pose, LocalRect(), sprite.WorldSize(), color);
+        painter.DrawTiles(sprite, pose, LocalRect(), sprite.WorldSize(), tileShift, color);
     } else {
         painter.DrawSprite(sprite, pose, LocalRect(), color, region);
     }

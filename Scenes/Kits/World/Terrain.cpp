@@ -7,6 +7,7 @@
 #include "Gameplay/Layers.h"
 #include "Gameplay/Level1/RiverZones.h"
 #include "Gameplay/Puzzle/BridgeSnapZone.h"
+#include "Kits/World/GroundPicture.h"
 #include "Templates/Words.h"
 
 namespace salita {
@@ -21,30 +22,22 @@ Object& AddGround(Level& level, Rect rect, std::string_view tiles) {
     if (rect.min.x <= 0) rect.min.x = -Overhang;
     if (rect.max.x >= level.plan.width) rect.max.x = level.plan.width + Overhang;
     if (rect.max.y >= level.plan.height) rect.max.y = level.plan.height + Overhang;
-    if (tiles.empty()) tiles = GroundOf(level.plan.backdrop);
 
     Object& ground = level.scene.Add("Ground");
     AddSolid(ground, rect, Layer::Ground);
-
-    const auto [left, bottom] = rect.min;
-    const auto [right, top] = rect.max;
-    const auto lay = [&](const char* part, Vec2 min, Vec2 max) -> SpriteRenderer& {
-        return AddTiled(ground, fmt::format("Terrain/{}-{}", tiles, part), {min, max}, Depth::Terrain);
-    };
-    lay("fill", rect.min + Vec2{2, 2} * Pixel, rect.max - Vec2{2, 0} * Pixel);
-    lay("under", {left, bottom - 26 * Pixel}, {right, bottom + 14 * Pixel});
-    lay("side", {left - 10 * Pixel, bottom}, {left + 14 * Pixel, top}).flipX = true;
-    lay("side", {right - 14 * Pixel, bottom}, {right + 10 * Pixel, top});
-
-    const float turfBottom = top - 44 * Pixel, turfTop = top + 12 * Pixel;
-    lay("top", {left, turfBottom}, {right, turfTop});
-    lay("cap", {left - 12 * Pixel, turfBottom}, {left + 20 * Pixel, turfTop}).flipX = true;
-    lay("cap", {right - 20 * Pixel, turfBottom}, {right + 12 * Pixel, turfTop});
+    auto& picture = ground.Add<GroundPicture>();
+    picture.rect = rect;
+    picture.standsApart = !tiles.empty();
+    picture.tiles = picture.standsApart ? tiles : GroundOf(level.plan.backdrop);
     return ground;
 }
 
 Object& AddGround(Level& level, float left, float right, float top) {
     return AddGround(level, {{left, Bedrock}, {right, top}});
+}
+
+void AddReef(Level& level, float left, float right, float top) {
+    AddGround(level, {{left, Bedrock}, {right, top}}, GroundOf(level.plan.backdrop));
 }
 
 Object& AddPlatform(Level& level, float left, float right, float top) {

@@ -7,12 +7,15 @@ namespace salita {
 /// Below any camera: ground that reaches down to here has no visible underside.
 constexpr float Bedrock = -30;
 
-/// A solid block in the place's own kind of ground, or in another set of Art/Terrain. At a level's end it runs on out
-/// of sight. A later block is drawn over an earlier one, so add a step or a hill before the ground that it stands on.
+/// A solid block of the place's own ground, which joins the rest of it; or of a set of Art/Terrain, which stands behind
+/// that. At a level's end it runs on out of sight.
 Object& AddGround(Level& level, Rect rect, std::string_view tiles = {});
 
 /// Ground from `left` to `right` with its surface at `top`.
 Object& AddGround(Level& level, float left, float right, float top = 0);
+
+/// The same under water, where it keeps an outline of its own.
+void AddReef(Level& level, float left, float right, float top);
 
 /// An unseen surface, for a roof or a bough of the scenery. It is passed from below.
 Object& AddPlatform(Level& level, float left, float right, float top);
