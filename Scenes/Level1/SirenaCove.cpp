@@ -119,10 +119,9 @@ void AddSea(Level& level) {
     AddDeepWater(level, Sea);
     AddGround(level, {{100.4f, -5}, {102.4f, Cliff.min.y + 1}}, "limestone");
     AddGround(level, Cliff, "limestone");
-    AddGround(level, 94, 97.6f, reef);
+    AddReef(level, 94, 97.6f, reef);
     AddGround(level, Sea.min.x - 1, Sea.max.x + 1, bed);
-    AddVines(level, {92, 101.8f}, 5.4f);
-    AddVines(level, {93.4f, 100.2f}, 7.6f);
+    AddCliffPlants(level, {{92.2f, 3.8f}, {95.4f, 2.2f}, {98, 5.2f}, {101.7f, 2.6f}, {94.2f, 7.4f}, {101.2f, 8}});
 
     const auto grow = [&](const char* picture, std::initializer_list<float> places, float y) {
         for (const float x : places) AddScenery(level, picture, {x, y}, {.depth = Depth::Props});

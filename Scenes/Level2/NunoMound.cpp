@@ -79,11 +79,9 @@ void AddClearing(Level& level) {
 
 void AddCave(Level& level) {
     const Rect hollow{{CaveLeft + 0.3f, -0.2f}, {CaveRight - 0.3f, CaveRoof + 0.2f}};
-    AddTiled(level.scene.Add("Cave wall"), "Terrain/rock-fill", hollow, Depth::Scenery).color = Theme::Twilight;
-    const Object& roof = AddGround(level, {{CaveLeft, CaveRoof}, {CaveRight, level.plan.height}}, "rock");
-    for (auto* tiles : roof.GetAllInChildren<SpriteRenderer>()) tiles->color = Theme::Moonlight;
-    for (const float x : {CaveLeft + 1, 30.0f, CaveRight - 1.2f})
-        AddScenery(level, "vines", {x, 8.4f}, {1.3f, x > 30, Depth::Props, Pivot::Top});
+    AddTiled(level.scene.Add("Cave wall"), "Terrain/rock-fill", hollow, Depth::Scenery).color = Theme::Moonlight;
+    AddGround(level, {{CaveLeft, CaveRoof}, {CaveRight, level.plan.height}}, "peak");
+    AddCliffPlants(level, {{25.4f, 6.4f}, {29, 5.4f}, {32.4f, 8.2f}, {36.6f, 5.6f}, {27.4f, 10.4f}}, Theme::Moonlight);
     for (const float x : {28.6f, 33.4f})
         AddScenery(level, "stalactite", {x, CaveRoof}, {.scale = 0.6f, .pivot = Pivot::Top});
     Scatter(level, "crystal-1", {28.2f, 37});

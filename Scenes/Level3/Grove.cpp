@@ -117,7 +117,7 @@ void AddHighBoughs(Level& level, Padlocks& padlocks) {
 void AddIslet(Level& level, Padlocks& padlocks) {
     AddSign(level, {47.6f, 0}, "May bangin!\nAno ang pantawid?", "Things/bridge");
     for (int number = 1; const float left : {IsletLeft - Gap, IsletRight}) {
-        AddMist(level, {{left, -12}, {left + Gap, -1}});
+        AddMist(level, {{left, -12}, {left + Gap, -1}}, Theme::ForestMist);
         AddBridgePoint(level, {left + Gap / 2, 0}, "Bridge point " + std::to_string(number++));
         AddRespawnZone(level, {{left, Bedrock}, {left + Gap, -3}}, {left - 1.4f, 0});
     }

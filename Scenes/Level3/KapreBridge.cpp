@@ -54,8 +54,8 @@ void AddArena(Level& level) {
 void AddWayToTheMountain(Level& level) {
     AddScenery(level, "pine", {52.6f, 0});
     Scatter(level, "fern", {51.2f, 56.8f});
-    AddScenery(level, "cave-mouth", {61, 0});
-    AddScenery(level, "torch", {58.2f, 0});
+    AddScenery(level, "cave-entrance", {61, 0});
+    AddScenery(level, "torch", {58.6f, 0});
     AddScenery(level, "exit-arrow", {55.4f, 0});
 
     Object& end = AddZone(level, "Level end", {{60, 0}, {Width, Height}});

@@ -22,7 +22,7 @@ constexpr float Width = 160;
 constexpr float Step = 1.2f, Landing = 3.8f, Crest = 9.6f, Terrace = 8.3f, Garden = 7, Shelf = 10.8f;
 constexpr float TunnelRoof = 6.6f, ChasmRoof = 7.2f, HallRoof = 17.4f, GardenRoof = 14.2f, GrottoRoof = 13;
 
-/// Rock from the top of the level down to `underside`. Add the lowest first.
+/// Rock from the top of the level down to `underside`.
 void AddRoof(Level& level, float left, float right, float underside) {
     AddGround(level, {{left, underside}, {right, level.plan.height}});
 }
@@ -133,7 +133,7 @@ void AddUndergroundRiver(Level& level) {
     AddDeepWater(level, {{Left, Bed}, {Right, Garden - 0.45f}});
     AddRoof(level, 133.6f, 136, 3.6f);
     AddRoof(level, 144, 146.4f, 3.6f);
-    AddGround(level, 138.8f, 141.2f, 4);
+    AddReef(level, 138.8f, 141.2f, 4);
     AddRoof(level, 133, 147, 6.2f);
     AddGround(level, Left - 1, Right + 1, Bed);
 

@@ -31,6 +31,7 @@ void AddCamp(Level& level, TownDialogueManager& dialogue) {
              {TownSpeaker::Dude, "Opo! Hindi po ako natatakot. Salita ang lakas ko!"}});
     AddSign(level, {16.4f, Camp}, "Ang taas! Tumalbog o umakyat.", "Things/trampoline");
     Scatter(level, "fern", {7.2f, 19.2f}, Camp);
+    AddCliffPlants(level, {{22.8f, Ridge - 2.4f}, {26.6f, Ridge - 3.4f}}, Theme::Moonlight);
     AddGround(level, 21, 29, Ridge);
     AddGround(level, 0, 29, Camp);
 }
@@ -51,9 +52,7 @@ void AddWideChasm(Level& level) {
     AddSign(level, {44.6f, Ridge}, "Malapad ito! Kailangan ng MALAKING...", "Things/bridge");
     AddTorches(level, {47.2f, 55.8f}, Ridge);
     AddChasm(level, {48, Ridge}, 55);
-    Object& point = AddBridgePoint(level, {51.5f, Ridge});
-    point.local.scale = {1.5f, 1.5f};
-    point.Get<SpriteRenderer>()->color = Theme::Twilight;  // white would be lost in the clouds
+    AddBridgePoint(level, {51.5f, Ridge}).local.scale = {1.5f, 1.5f};
 }
 
 void AddLastCliff(Level& level) {
@@ -61,6 +60,7 @@ void AddLastCliff(Level& level) {
     AddScenery(level, "pine", {58.4f, Ridge}, {1.3f});
     AddSign(level, {61.6f, Ridge}, "Kulang ang isa? Pagpatungin ang dalawa!", "Things/stairs");
     AddScenery(level, "vines", {66.4f, Top}, {.depth = Depth::Props, .pivot = Pivot::Top});
+    AddCliffPlants(level, {{68.8f, 0.2f}, {72.4f, -0.8f}}, Theme::Moonlight);
     Scatter(level, "mushrooms", {56.8f, 64.6f}, Ridge);
     AddGround(level, 66, GorgeLeft, Top);
     AddGround(level, 55, 74, Ridge);

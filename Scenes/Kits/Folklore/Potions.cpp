@@ -100,9 +100,9 @@ Object& AddHerb(Level& level, PlantType type, Vec2 foot) {
 
 Object& AddRecipeBoard(Level& level, Vec2 foot, const Recipe& recipe) {
     constexpr float Scale = 1.55f;
-    Object& sign = AddScenery(level, "signboard", foot, {Scale});
+    Object& sign = AddScenery(level, "signboard", foot - Vec2{0, 0.8f}, {Scale});  // sunk, to stay clear of the HUD
     sign.name = "Recipe board";
-    Object& board = AddWorldCanvas(sign, "Board", {0, 1.81f * Scale}, Depth::Scenery);
+    Object& board = AddWorldCanvas(sign, "Board", {0, SignBoardHeight * Scale}, Depth::Scenery);
     AddLabel(board, "Title", "Resipe ni Sirena", {.at = {0, 68}, .size = {330, 42}}, {Theme::Banner});
     AddRecipeCards(board, recipe, {0, -20}, {76, 130}, Theme::Caption);
     return sign;
@@ -121,7 +121,7 @@ Object& AddSirena(Level& level, Vec2 foot, const Recipe& recipe) {
     sirena.reqPlant4 = recipe[3];
     sirena.potionPrefab = PotionTemplate();
     sirena.potionSpawnPoint = cauldron.AddChild("Potion place", {0, 2.4f});
-    sirena.gameOverUI = AddGameOverPanel(level, "Toxic potion", "Items/potion",
+    sirena.gameOverUI = AddGameOverPanel(level, "Toxic potion", "Items/potion-spoiled",
                                          "Naku, mali ang timpla!\nSundin ang resipe: walang labis, walang kulang.");
     AddRecipePanel(level, sirena, recipe);
     AddHerbTally(level);
@@ -131,14 +131,14 @@ Object& AddSirena(Level& level, Vec2 foot, const Recipe& recipe) {
 
 void AddDeepWater(Level& level, const Rect& rect) {
     const float stepTop = rect.max.y - WadingDepth;
-    AddGround(level, rect.min.x - 1, rect.min.x + 1.4f, stepTop);
-    AddGround(level, rect.max.x - 1.4f, rect.max.x + 1, stepTop);
+    AddReef(level, rect.min.x - 1, rect.min.x + 1.4f, stepTop);
+    AddReef(level, rect.max.x - 1.4f, rect.max.x + 1, stepTop);
     AddWater(level, rect);
 
     // Both end just under the steps, so that he can stand on one and jump.
     AddZone(level, "Swimming zone", {rect.min, {rect.max.x, stepTop - 0.08f}}).Add<WaterZone>();
     AddZone(level, "Deep water", {rect.min, {rect.max.x, stepTop - 0.05f}}).Add<WaterHazard>().gameOverPanel =
-        AddGameOverPanel(level, "Drowned", "Scenery/warning-sign",
+        AddGameOverPanel(level, "Drowned", "Portraits/dude-dazed",
                          "Naku, nalunod si Dude!\nUminom muna ng tamang potion bago sumisid.");
 }
 

@@ -164,7 +164,7 @@ HelpPage AddDraggingLesson(Object& panel) {
         thing.Add<GlideLoopEffect>().distance = to - from;
     };
     constexpr Vec2 Crossing{-200, -84};
-    AddImage(stage, "Items/bridge-ghost", {.at = Crossing}).color = Theme::SoftInk;
+    AddImage(stage, "Items/bridge-ghost", {.at = Crossing});
     addDrag("Things/bridge", {-320, 90}, Crossing);
 
     Stand(stage, "Characters/dude-idle-1", 200, 1.2f);

@@ -93,7 +93,7 @@ Button& AddDefeat(Level& level, Vec2 checkpointFeet, int barRow) {
 
     const Message defeat = AddMessage(
         level.panels, "Defeat",
-        {"Portraits/dude", "Naku, naubos ang lakas ni Dude!\nKaya mo ito. Subukan ulit!", "Ulitin", "Respawn"});
+        {"Portraits/dude-dazed", "Naku, naubos ang lakas ni Dude!\nKaya mo ito. Subukan ulit!", "Ulitin", "Respawn"});
     health.defeatPanel = defeat.root;
     return defeat.button;
 }

@@ -80,7 +80,10 @@ void AddBackdrop(Scene& scene, Object& camera, Backdrop backdrop) {
             {0.5f, 0.99f}, {0.502f, 0.996f}};
     }
     AddSkyline(AddLayer(scene, camera, "Far", 0.86f), picture("far"), -2.92f, 4);
-    AddSkyline(AddLayer(scene, camera, "Near", 0.66f), picture("near"), -3.2f, 40);
+    Object& near = AddLayer(scene, camera, "Near", 0.66f);
+    const bool isDeep = backdrop == Backdrop::Summit;  // its camp looks into the clouds from far below
+    AddSkyline(near, picture("near"), -3.2f, isDeep ? 2.2f : 40);
+    if (isDeep) AddSkyline(near.AddChild("Lower", {-6, 0}), picture("near"), -5.3f, 40);
 
     AddAmbience(scene, place.name);
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "Effects/EachFrame.h"
 #include "Gameplay/Layers.h"
 #include "Gameplay/Level1/CoinCollectible.h"
@@ -13,6 +15,26 @@ namespace salita {
 namespace {
 
 constexpr float SunkIn = 0.06f;  // so that nothing seems to hover over the turf
+
+/// The picture on top of a sign, on a card that takes the thing's shape. A long, upright thing leans, to fit larger.
+void AddBadge(Object& board, std::string_view picture) {
+    const auto onTop = [](Vec2 size) { return Place{.at = {0, 60 + size.y / 2}, .size = size}; };
+    constexpr Vec2 LeastCard{104, 104}, Margins{26, 22};
+    if (picture.starts_with("Portraits/")) {
+        AddImage(board, picture, onTop(LeastCard));
+        return;
+    }
+
+    const Vec2 size = Sprite(picture).Size();
+    const bool isTall = size.y > 2.5f * size.x;
+    const float lean = isTall ? -28.0f : 0.0f;
+    const Vec2 room{204, isTall ? 122.0f : 82.0f}, extent = Pose{.rotation = lean}.Enclose({{}, size}).Size();
+    const float scale = std::min({room.x / extent.x, room.y / extent.y, 1.3f});
+    const Vec2 snug = extent * scale + Margins;
+    Object& card = AddBox(board, "Badge", onTop({std::max(snug.x, LeastCard.x), std::max(snug.y, LeastCard.y)}),
+                          Theme::PictureCard);
+    AddImage(card, picture, {.size = size * scale}).Owner().local.rotation = lean;
+}
 
 }  // namespace
 
@@ -27,6 +49,15 @@ void Scatter(Level& level, std::string_view picture, std::initializer_list<float
     for (int count = 0; const float x : places) {
         AddScenery(level, picture, {x, y}, {Sizes[count % 3], count % 2 == 1});
         ++count;
+    }
+}
+
+void AddCliffPlants(Level& level, std::initializer_list<Vec2> roots, Color tint) {
+    for (bool flip = false; const Vec2 root : roots) {
+        flip = !flip;
+        Object& vines = AddScenery(level, "vines", root, {flip ? 0.85f : 0.6f, flip, Depth::Props, Pivot::Top});
+        Object& clump = AddScenery(level, "cliff-plants", root, {flip ? 1 : 0.85f, flip, Depth::Props, {0.35f, 0.4f}});
+        vines.Get<SpriteRenderer>()->color = clump.Get<SpriteRenderer>()->color = tint;
     }
 }
 
@@ -47,11 +78,9 @@ Object& AddOnlooker(Level& level, std::string name, std::string_view character, 
 Object& AddSign(Level& level, Vec2 foot, std::string text, std::string_view picture) {
     Object& sign = AddScenery(level, "signboard", foot);
     sign.name = "Sign";
-    Object& board = AddWorldCanvas(sign, "Board", {0, 1.81f}, Depth::Scenery);
-    AddLabel(board, "Words", std::move(text), {.size = {214, 112}}, {Theme::InWorld});
-    if (picture.empty()) return sign;
-    AddImage(AddBox(board, "Badge", {.at = {0, 100}, .size = {84, 84}}, {Theme::PictureCard.fill, Theme::Ink, 3, 999}),
-             picture, Inset(12, 12, 12, 12));
+    Object& board = AddWorldCanvas(sign, "Board", {0, SignBoardHeight}, Depth::Scenery);
+    AddLabel(board, "Words", std::move(text), {.size = {210, 112}}, {Theme::InWorld});
+    if (!picture.empty()) AddBadge(board, picture);
     return sign;
 }
 

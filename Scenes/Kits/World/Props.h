@@ -6,6 +6,9 @@ namespace salita {
 
 class SceneExitTrigger;
 
+/// From the foot of a signboard to the middle of its board, which is high enough to be read over Dude's head.
+constexpr float SignBoardHeight = 2.5f;
+
 struct SceneryLook {
     float scale = 1;
     bool flip = false;
@@ -18,6 +21,9 @@ Object& AddScenery(Level& level, std::string_view picture, Vec2 foot, const Scen
 
 /// Several of one picture on the ground at `y`, each turned and sized a little differently.
 void Scatter(Level& level, std::string_view picture, std::initializer_list<float> places, float y = 0);
+
+/// Ferns and vines that grow out of a face of rock.
+void AddCliffPlants(Level& level, std::initializer_list<Vec2> roots, Color tint = {});
 
 /// Someone of Art/Characters, idling.
 Object& AddPerson(Level& level, std::string name, std::string_view character, Vec2 foot, bool facesLeft = true);
