@@ -3,6 +3,7 @@
 #include "Effects/AutoDestroyEffect.h"
 #include "Gameplay/Bosses/ManananggalProjectile.h"
 #include "Gameplay/Items/PlayerRockProjectile.h"
+#include "Gameplay/Layers.h"
 #include "Kits/Motion.h"
 #include "Kits/World/Pictures.h"
 
@@ -12,7 +13,9 @@ namespace {
 void MakeMissile(Object& missile, const std::string& picture, float size) {
     AddPicture(missile, "Items/" + picture, {Depth::Effects});
     missile.Add<Body>().type = BodyType::Kinematic;
-    AddTrigger(missile, Rect::Around({}, {size, size})).isRound = true;
+    Collider& shape = AddTrigger(missile, Rect::Around({}, {size, size}));
+    shape.isRound = true;
+    shape.touches = ~Layer::Platform;  // or a ledge would shield Dude while his own shots go through it
 }
 
 }  // namespace
@@ -20,7 +23,8 @@ void MakeMissile(Object& missile, const std::string& picture, float size) {
 Template SlingshotStone() {
     return {"Stone", [](Object& stone) {
                 MakeMissile(stone, "pebble", 0.4f);
-                stone.Add<PlayerRockProjectile>();
+                stone.Add<PlayerRockProjectile>().lifetime =
+                    1;  // to the edge of the screen, well within a boss's range
             }};
 }
 

@@ -3,10 +3,24 @@
 #include <cmath>
 
 #include "Kits/Folklore/LoreCards.h"
+#include "Kits/Play/Guide.h"
 #include "Kits/World/Terrain.h"
 #include "Templates/Effects.h"
 
 namespace salita {
+namespace {
+
+/// Shown while the word box is open, unless Dude goes on hitting the boss meanwhile. One hit may have been on its way.
+Object& AddTruce(Level& level, const Boss& boss) {
+    Object& truce = level.scene.Add("Truce");
+    ShowWhile(level, truce, [&boss, wordBox = level.manager.promptPanel, healthBefore = 0]() mutable {
+        if (!IsShown(wordBox)) healthBefore = boss.CurrentHealth();
+        return IsShown(wordBox) && healthBefore - boss.CurrentHealth() <= 1;
+    });
+    return truce;
+}
+
+}  // namespace
 
 Encounter AddEncounter(Level& level, const EncounterPlan& plan) {
     auto& manager = level.scene.Add("Encounter").Add<ManananggalEncounterManager>();
@@ -41,7 +55,7 @@ void JoinEncounter(Level& level, Encounter& encounter, Boss& boss, std::string_v
     boss.healthText = bar.text;
     boss.encounterManager = encounter.manager;
     boss.puzzleManager = level.manager;
-    boss.promptPanel = level.manager.promptPanel;
+    boss.promptPanel = AddTruce(level, boss);
     boss.playerTarget = level.dude.object;
 }
 

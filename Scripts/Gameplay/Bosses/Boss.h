@@ -31,7 +31,7 @@ public:
     Template projectilePrefab;
     Ref<Object> powerSpawnPoint;
     Ref<Object> playerTarget;  // Dude, unless set
-    Ref<Object> promptPanel;   // the word box
+    Ref<Object> promptPanel;   // shown while Dude types
     float firstAttackDelay = 1.5f;
     float attackInterval = 2.5f;
     float projectileSpeed = 7;
