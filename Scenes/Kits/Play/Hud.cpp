@@ -1,8 +1,10 @@
 #include "Kits/Play/Hud.h"
 
+#include "Effects/EachFrame.h"
 #include "Gameplay/Puzzle/PuzzleManager.h"
 #include "Gameplay/Puzzle/WordInput.h"
 #include "Kits/Play/PauseMenu.h"
+#include "Ui/PointerRouter.h"
 
 namespace salita {
 namespace {
@@ -13,7 +15,8 @@ float RowUnderCoins(int row) {
     return -52 - RowHeight * static_cast<float>(row + 1);
 }
 
-void AddDirectionPad(Object& canvas, PlayerMovement& movement) {
+/// Returns the jump button.
+Button& AddDirectionPad(Object& canvas, PlayerMovement& movement) {
     using Handler = void (PlayerMovement::*)();
     Object& pad = AddGroup(canvas, "Direction pad");
     pad.Add<CanvasGroup>().alpha = 0.85f;
@@ -27,8 +30,17 @@ void AddDirectionPad(Object& canvas, PlayerMovement& movement) {
     add("Up", "up", {168, 163}, &PlayerMovement::MoveUpDown, &PlayerMovement::MoveUpUp);
     add("Down", "down", {168, 57}, &PlayerMovement::MoveDownDown, &PlayerMovement::MoveDownUp);
 
-    AddRoundButton(canvas, "Jump", "jump", {Anchor::BottomRight, {-88, 84}, {120, 120}}, Theme::Gold)
-        .onPress.Add(movement, &PlayerMovement::JumpButtonPressed);
+    Button& jump = AddRoundButton(canvas, "Jump", "jump", {Anchor::BottomRight, {-88, 84}, {120, 120}}, Theme::Gold);
+    jump.onPress.Add(movement, &PlayerMovement::JumpButtonPressed);
+    return jump;
+}
+
+/// A panel that covers the controls takes the keyboard too, so that Dude neither walks off nor types behind it.
+void YieldKeyboardToPanels(const Button& control, PlayerMovement& movement, PuzzleManager& manager) {
+    control.Owner().Add<EachFrame>().update = [widget = control.Get<Widget>(), &movement, &manager] {
+        movement.readsKeyboard = PointerRouter::WidgetAt(widget->Bounds().Centre()) == widget;
+        if (!movement.readsKeyboard) manager.ClosePromptPanel();
+    };
 }
 
 void AddHandButtons(Object& canvas, PlayerPickup& hands) {
@@ -99,7 +111,8 @@ Hud AddHud(Scene& scene, const Dude& dude, PuzzleManager& manager) {
     Object& canvas = AddCanvas(scene, "HUD");
     Label& coins = AddPillWithIcon(canvas, "Coins", "coin", RowUnderCoins(-1), 124, Theme::Caption);
     manager.coinIndicatorText = coins;
-    AddDirectionPad(canvas, dude.movement);
+    const Button& jump = AddDirectionPad(canvas, dude.movement);
+    YieldKeyboardToPanels(jump, dude.movement, manager);
     AddHandButtons(canvas, dude.hands);
     AddPauseMenu(scene, canvas);
     return {canvas, coins, AddWordBox(AddCanvas(scene, "Typing"), manager)};

@@ -43,8 +43,10 @@ void PlayerMovement::OnFrame() {
 
 void PlayerMovement::ReadInput() {
     const Input& input = Input::Current();
-    const auto held = [&](Key letter, Key arrow) { return input.IsHeld(letter) || input.IsHeld(arrow); };
-    if (input.WasPressed(Key::Space)) jumpPressed = true;
+    const auto held = [&](Key letter, Key arrow) {
+        return readsKeyboard && (input.IsHeld(letter) || input.IsHeld(arrow));
+    };
+    if (readsKeyboard && input.WasPressed(Key::Space)) jumpPressed = true;
     moveInput =
         leftHeld || rightHeld ? Axis(leftHeld, rightHeld) : Axis(held(Key::A, Key::Left), held(Key::D, Key::Right));
     verticalInput = downHeld || upHeld ? Axis(downHeld, upHeld) : Axis(held(Key::S, Key::Down), held(Key::W, Key::Up));

@@ -24,6 +24,7 @@ public:
     float groundCheckRadius = 0.15f;
     LayerMask groundLayer = 0;
     float trampolineBounceCooldown = 0.15f;
+    bool readsKeyboard = true;
 
     void MoveLeftDown() { leftHeld = true; }
     void MoveLeftUp() { leftHeld = false; }

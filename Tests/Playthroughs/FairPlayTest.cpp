@@ -1,0 +1,78 @@
+#include "Gameplay/Bosses/Boss.h"
+#include "Gameplay/Player/PlayerHealth.h"
+#include "Playthroughs/Level1Steps.h"
+#include "Playthroughs/Level3Steps.h"
+#include "Ui/TextInput.h"
+
+namespace salita {
+namespace {
+
+int DudesWounds(Player& game) {
+    const PlayerHealth& health = *game.Dude().Get<PlayerHealth>();
+    return health.GetMaxHealth() - health.GetCurrentHealth();
+}
+
+TEST_F(Playthrough, NoBossIsBeatenFromAPlaceOfSafety) {
+    struct Fight {
+        const char* scene;
+        void (*begin)(Player&);
+    };
+    const std::pair<const char*, std::function<void()>> tricks[] = {
+        {"from under a ledge or a bridge",
+         [&] {
+             game.WalkTo(32);
+             game.Type("hagdan");
+             game.Type("malaking tulay");
+             game.Drag("Bridge(Clone)", game.Newest("Stairs(Clone)").Position() + Vec2{0, 2});
+         }},
+        {"from far away", [&] { game.WalkTo(5), game.WalkTo(6); }},
+        {"with the word box open", [&] { game.Tap("Note"); }},
+    };
+    for (const Fight fight :
+         {Fight{"Level1.3_Manananggal", MeetTheManananggal}, {"Level3.2_KapreBridge", FaceTheKapre}}) {
+        for (const auto& [trick, prepare] : tricks) {
+            SCOPED_TRACE(fmt::format("{}, {}", fight.scene, trick));
+            game.Open(fight.scene);
+            game.TypeAndTake("tirador", "Tirador(Clone)");
+            fight.begin(game);
+            prepare();
+            const Boss& boss = *FindFirst<Boss>();
+            const int woundsBefore = DudesWounds(game);
+            for (int shot = 0; shot < 40 && game.CanTap("Shoot"); ++shot) {
+                game.Tap("Shoot");
+                game.Run(0.5f);
+            }
+            EXPECT_TRUE(boss.CurrentHealth() == boss.hitsToDefeat || DudesWounds(game) > woundsBefore + 1);
+        }
+    }
+}
+
+TEST_F(Playthrough, ABossWaitsForASlowTypist) {
+    game.Open("Level3.2_KapreBridge");
+    FaceTheKapre(game);
+    game.Tap("Note");
+    game.Run(20);
+    EXPECT_EQ(DudesWounds(game), 0);
+}
+
+TEST_F(Playthrough, APanelTakesTheKeyboardFromDudeAndTheWordBox) {
+    game.Open("Level1");
+    game.Run(1);
+    const float start = game.Feet().x;
+    game.SetKey(Key::Right, true);
+    game.Run(1);
+    EXPECT_NEAR(game.Feet().x, start, 0.01) << "the tutorial is open";
+    game.Tap("Close tutorial");
+    game.Run(1);
+    EXPECT_GT(game.Feet().x, start + 3);
+    game.SetKey(Key::Right, false);
+
+    game.Open("Level1.3_Manananggal");
+    game.Tap("Note");
+    game.WalkTo(31);
+    ASSERT_TRUE(game.CanTap("Continue intro"));
+    EXPECT_EQ(TextInput::Focused(), nullptr) << "a tablet's keyboard would hide the panel's button";
+}
+
+}  // namespace
+}  // namespace salita
