@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Gameplay/Items/PanungkitTool.h"
 #include "Gameplay/Level3/Level2Lock.h"
 #include "Kits/Motion.h"
 #include "Kits/Play/Guide.h"
@@ -160,9 +161,15 @@ void AddPadlockHints(Level& level, const Padlocks& padlocks) {
             return padlock && Distance(padlock->Position(), hands.Position()) < 2.2f;
         });
     };
+    const auto needsKey = [=, &hands] { return isAtPadlock() && !hands.IsRidingBird() && !hands.HasHeldTool(); };
+    const auto isKeyNear = [&hands] {
+        return std::ranges::any_of(FindAll<PanungkitTool>(), [&](const PanungkitTool* tool) {
+            return tool->toolType == HeldToolType::Susi && Distance(tool->Position(), hands.Position()) < 4;
+        });
+    };
 
-    AddHint(level, "Icons/key", "Kailangan ng bagong susi. Isulat ito!",
-            [=, &hands] { return isAtPadlock() && !hands.IsRidingBird() && !hands.HasHeldTool(); });
+    AddHint(level, "Icons/key", "Kailangan ng bagong susi. Isulat ito!", [=] { return needsKey() && !isKeyNear(); });
+    AddHint(level, "Icons/key", "Pulutin ang susi at dalhin sa kandado.", [=] { return needsKey() && isKeyNear(); });
     AddHint(level, "Icons/drop", "Hindi iyan susi. Bitiwan mo muna.", [=, &hands] {
         return isAtPadlock() && !hands.IsRidingBird() && hands.HasHeldTool() &&
                !hands.IsHoldingToolType(HeldToolType::Susi);

@@ -179,6 +179,7 @@ void BuildCave(Scene& scene) {
                                    .backdrop = Backdrop::Cave,
                                    .start = {4.8f, 0},
                                    .startsTimer = true,
+                                   .offersWings = false,
                                    .offersBird = false});
     level.manager.potionRewardId = 4004;
     AddToolWords(level);

@@ -62,31 +62,36 @@ TEST_F(Playthrough, Level5) {
     EXPECT_NEAR(PlayTwice(game, "Level5", PlayLevel5, {5003}, {4}), StageSeconds, Leeway);
 }
 
-TEST_F(Playthrough, NoFlyingGetsPastTheBouldersOrTheRiver) {
+TEST_F(Playthrough, NothingGetsPastTheBouldersOrTheRiver) {
     game.Open("Level4");
     game.WalkTo("Lolo");
     HearOut(game);
-    game.TypeAndTake("pakpak", "Wings(Clone)");
-    for (const char* way : {"Up", "Down"}) {
-        const auto finger = game.Hold(way);
-        EXPECT_LT(game.Charge(3).x, 16);
-        game.Lift(finger);
-    }
+    game.Type("pakpak");
+    EXPECT_TRUE(game.Shows("Hindi ako makalilipad dito.")) << "flying would make this stage much the quicker";
+    game.Screenshot("mountain/no-flying");
+    game.Type("malaking trampolin");
+    EXPECT_LT(game.Charge(4).x, 16);
 
+    game.Open("Level4");
+    game.WalkTo("Lolo");
+    HearOut(game);
     game.WalkTo(11);
-    game.Tap("Drop");
-    game.Drag("Wings(Clone)", Vec2{7, 1});
     BreakTheBoulders(game);
     game.WalkTo(42);
     game.WalkTo(48);
     game.WaitUntilStanding();
     EXPECT_NEAR(game.Feet().x, 46, 1) << "a fall puts him back on the bank";
 
-    game.TypeAndTake("pakpak", "Wings(Clone)");
-    for (const Vec2 point : {Vec2{64, 6}, Vec2{74, 6}, Vec2{74, 12.6f}, Vec2{112, 12.6f}, Vec2{115, 9}})
-        game.SteerTo(point);
-    EXPECT_LT(game.Charge(5).x, 133);
-    game.SteerTo({132.3f, 2});
+    ClimbToTheGarden(game);
+    game.WalkTo(84);
+    game.TypeAndTake("gunting", "Gunting(Clone)");
+    game.WalkTo(98);
+    game.WaitUntilStanding();
+    game.Tap("Cut");
+    game.WalkTo(118);
+    EXPECT_TRUE(game.Shows("Kulang pa ang dala mo!"));
+    game.Screenshot("mountain/too-few-herbs");
+    game.WalkTo(132.3f);
     game.WaitForText("nalunod");
     game.Screenshot("mountain/drowned");
     game.Tap("Try again");

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <numeric>
+
 #include "Gameplay/Level1/PlantIngredient.h"
 #include "Gameplay/Level1/Potion.h"
 #include "Gameplay/Level1/RiverZones.h"
@@ -16,7 +18,7 @@
 namespace salita {
 namespace {
 
-constexpr float SirenasReach = 2.5f;
+constexpr float SirenasReach = 2.5f, WarningDistance = 8;
 constexpr float WadingDepth = 0.9f;
 
 std::string HerbPicture(std::size_t kind) {
@@ -65,15 +67,23 @@ void AddHerbTally(Level& level) {
     }
 }
 
-/// A cut cannot be undone, so the child is told at once rather than after the long walk to Sirena.
-void AddSurplusHint(Level& level, const Recipe& recipe) {
-    const auto hasTooMany = [recipe, &herbs = level.dude.inventory] {
+/// A cut cannot be undone, so the child is told of one too many at once, and of too few before Sirena takes them.
+void AddCountHints(Level& level, const Recipe& recipe, float sirenaX) {
+    PlayerInventory& herbs = level.dude.inventory;
+    const auto hasTooMany = [recipe, &herbs] {
         for (std::size_t kind = 0; kind < recipe.size(); ++kind) {
             if (herbs.CountOf(static_cast<PlantType>(kind)) > recipe[kind]) return true;
         }
         return false;
     };
     AddHint(level, "Icons/pause", "Naku, sobra sa resipe ang nagupit mo! Mag-pause at piliin ang Ulitin.", hasTooMany,
+            HintRow::Second);
+
+    const auto bringsTooFew = [=, &herbs, needed = std::accumulate(recipe.begin(), recipe.end(), 0)] {
+        const int carried = herbs.GetTotalPlants();
+        return herbs.Position().x > sirenaX - WarningDistance && carried > 0 && carried < needed && !hasTooMany();
+    };
+    AddHint(level, "Icons/recipe", "Kulang pa ang dala mo! Bumalik muna bago lumapit kay Sirena.", bringsTooFew,
             HintRow::Second);
 }
 
@@ -125,7 +135,7 @@ Object& AddSirena(Level& level, Vec2 foot, const Recipe& recipe) {
                                          "Naku, mali ang timpla!\nSundin ang resipe: walang labis, walang kulang.");
     AddRecipePanel(level, sirena, recipe);
     AddHerbTally(level);
-    AddSurplusHint(level, recipe);
+    AddCountHints(level, recipe, foot.x);
     return her;
 }
 

@@ -3,7 +3,9 @@
 #include "Classroom/ChapterRunManager.h"
 #include "Classroom/ChapterStarter.h"
 #include "Gameplay/Layers.h"
+#include "Gameplay/Player/PlayerThoughtBubble.h"
 #include "Graphics/Camera.h"
+#include "Kits/Play/Guide.h"
 #include "Kits/SoundPlayers.h"
 #include "Shell/PauseMenuUI.h"
 #include "Templates/Words.h"
@@ -44,6 +46,27 @@ void AddOuterWalls(Scene& scene, const LevelPlan& plan) {
     AddSolid(walls, {{outside.min.x, inside.max.y}, outside.max}, Layer::Ground);
 }
 
+/// Where a flying word makes nothing, Dude says why, or the child would take it for a misspelling.
+void ExplainNoFlying(Level& level) {
+    const LevelPlan& plan = level.plan;
+    std::map<std::string, const char*> excuses;
+    if (!plan.offersWings) excuses["wings"] = "Hindi ako makalilipad dito. Iba na lang!";
+    if (!plan.offersBird) excuses["bird"] = "Walang ibon dito.\nIba na lang!";
+
+    Object& thought = *level.dude.object.Get<PlayerThoughtBubble>()->bubbleObject;
+    Object& excuse = AddWorldCanvas(thought, "Excuse", {-0.7f, -0.4f}, Depth::Effects);
+    Label& words = AddSpeech(excuse, "", {.at = {34, 80}, .size = {340, 100}});
+    words.font = {26};
+    KeepUpToDate(level, [&thought, &excuse, &words, excuses, &input = *level.manager.promptInputField] {
+        if (TextInput::Focused() != &input) return;
+        const auto found = excuses.find(PuzzleManager::ParseSpawnRequest(input.Text()).objectKey);
+        const bool hasExcuse = found != excuses.end();
+        if (hasExcuse) words.text = found->second;
+        SetShown(&excuse, hasExcuse);
+        thought.Get<SpriteRenderer>()->SetEnabled(!hasExcuse);
+    });
+}
+
 }  // namespace
 
 Level AddLevel(Scene& scene, const LevelPlan& plan) {
@@ -73,7 +96,10 @@ Level AddLevel(Scene& scene, const LevelPlan& plan) {
     reward.button.onClick.Add(manager, &PuzzleManager::OnClaimButtonPressed);
     manager.rewardPanel = reward.root;
     manager.rewardText = reward.text;
-    return {scene, plan, dude, camera, manager, hud, panels, success.button, reward.button};
+
+    Level level{scene, plan, dude, camera, manager, hud, panels, success.button, reward.button};
+    ExplainNoFlying(level);
+    return level;
 }
 
 Object& AddGameOverPanel(Level& level, std::string name, std::string picture, std::string text) {
