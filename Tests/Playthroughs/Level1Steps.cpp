@@ -1,6 +1,7 @@
 #include "Playthroughs/Level1Steps.h"
 
 #include "Gameplay/Bosses/ManananggalProjectile.h"
+#include "Support/LevelSteps.h"
 
 namespace salita {
 
@@ -20,9 +21,7 @@ void FetchAndDeliverTheLaundry(Player& game) {
     game.Tap("Drop");
 
     game.WalkTo(32);
-    game.Type("hagdan");
-    game.WalkTo("Stairs(Clone)");
-    game.ClimbTo(3.9f);
+    ClimbALadder(game, 3.9f);
     game.Screenshot("level1/stairs");
     game.WalkTo(38);
     game.WaitForText("Sinampay: 3/5");
@@ -33,8 +32,7 @@ void FetchAndDeliverTheLaundry(Player& game) {
     game.WaitForText("Sinampay: 4/5");
     game.Screenshot("level1/trampoline");
 
-    game.WalkTo(54);
-    game.WaitUntilStanding();
+    game.StandAt(54);
     game.TypeAndTake("pakpak", "Wings(Clone)");
     game.SteerTo("Laundry in the tall tree");
     game.WaitForText("Sinampay: 5/5");
@@ -48,16 +46,14 @@ void FetchAndDeliverTheLaundry(Player& game) {
     game.Tap("Drop");
     game.WalkTo("Aling Linda");
     game.Screenshot("level1/success");
-    game.Tap("Continue");
-    if (game.CanTap("Claim")) game.Tap("Claim");
+    ContinueAndClaim(game);
     game.Screenshot("level1/delivered");
 }
 
 void CrossTheRiver(Player& game) {
     game.WalkTo("Warning sign");
     game.WaitUntilStanding();
-    game.Type("tulay");
-    game.Drag("Bridge(Clone)", "Bridge point");
+    LayABridge(game, "Bridge point");
     game.WalkTo("Bridge point");
     game.Screenshot("level1/river");
     game.WalkTo("Far bank");
@@ -67,30 +63,19 @@ void CrossTheRiver(Player& game) {
 }
 
 void GatherTheHerbs(Player& game) {
-    const auto cut = [&](std::initializer_list<float> places) {
-        for (const float x : places) {
-            game.WalkTo(x);
-            game.WaitUntilStanding();
-            game.Tap("Cut");
-        }
-    };
     game.WalkTo(13);
     game.TypeAndTake("gunting", "Gunting(Clone)");
-    cut({17, 20.6f, 28, 31.5f});
+    CutHerbs(game, {17, 20.6f, 28, 31.5f});
 
     game.WalkTo(35.8f);
-    game.Type("hagdan");
-    game.WalkTo("Stairs(Clone)");
-    game.ClimbTo(3.9f);
-    cut({40.1f, 43.6f});
+    ClimbALadder(game, 3.9f);
+    CutHerbs(game, {40.1f, 43.6f});
     game.Screenshot("level1/cove-crag");
 
-    game.WalkTo(50.5f);
-    game.WaitUntilStanding();
+    game.StandAt(50.5f);
     game.Type("trampolin");
-    cut({56.1f});
-    game.WalkTo(69);
-    game.WaitUntilStanding();
+    CutHerbs(game, {56.1f});
+    game.StandAt(69);
 }
 
 void DrinkThePotion(Player& game) {
@@ -107,10 +92,10 @@ void MeetTheManananggal(Player& game) {
     if (!game.CanTap("Flip card")) return;
     game.Screenshot("level1/lore-front");
     game.Tap("Flip card");
-    game.WaitUntil("the card's back", [&] { return game.CanTap("Add to library"); });
+    game.WaitForButton("Add to library");
     game.Screenshot("level1/lore-back");
     game.Tap("Add to library");
-    game.WaitUntil("the fight", [&] { return game.CanTap("Right"); });
+    game.WaitForButton("Right");
 }
 
 void BeatTheManananggal(Player& game) {
@@ -135,8 +120,7 @@ void PlayTheCove(Player& game) {
     DrinkThePotion(game);
     game.WaitForText("Ligtas ang potion!");
     game.Screenshot("level1/potion");
-    game.Tap("Continue");
-    if (game.CanTap("Claim")) game.Tap("Claim");
+    ContinueAndClaim(game);
 
     game.WalkTo(88);
     game.Screenshot("level1/cliff");

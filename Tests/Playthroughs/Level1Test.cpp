@@ -22,13 +22,6 @@ void Take(Player& game, const Word& word) {
     game.TypeAndTake(word.typed, word.thing);
 }
 
-/// Holds a button down, whatever is in the way.
-void Push(Player& game, std::string_view button, float seconds) {
-    const auto finger = game.Hold(button);
-    game.Run(seconds);
-    game.Lift(finger);
-}
-
 /// By way of the street, which starts the chapter's timer.
 void OpenThePlaza(Player& game) {
     game.Open("Level1");
@@ -106,8 +99,8 @@ TEST_F(Playthrough, FlyingCrossesTheRiverButDoesNotSkipTheLaundry) {
         game.Screenshot(fmt::format("level1/shut-gate-{}", word.typed));
 
         const auto finger = game.Hold("Right");
-        Push(game, "Up", 4);
-        Push(game, "Down", 4);
+        game.Press("Up", 4);
+        game.Press("Down", 4);
         game.Tap("Drop");
         game.Run(1);
         game.Lift(finger);
@@ -138,7 +131,7 @@ TEST_F(Playthrough, TheRiverPutsDudeBackOnTheBank) {
     game.TapObject("Warning sign");
     game.Screenshot("level1/warning");
     game.Tap("Close warning");
-    Push(game, "Right", 1.3f);
+    game.Press("Right", 1.3f);
     game.Run(1);
     EXPECT_NEAR(game.Feet().y, 0, 0.1);
     EXPECT_LT(game.Feet().x, 66);
@@ -222,7 +215,7 @@ TEST_F(Playthrough, HerSpellKeepsDudeFromTheTricycle) {
     const auto finger = game.Hold("Right");
     game.Run(5);
     game.Screenshot("level1/spell");
-    Push(game, "Up", 3);
+    game.Press("Up", 3);
     game.Lift(finger);
     EXPECT_LT(game.Feet().x, game.Find("Spell").Position().x);
 }
@@ -234,8 +227,7 @@ TEST_F(Playthrough, DudeBeatenInTheAirComesBackAndWins) {
         Take(game, word);
         MeetTheManananggal(game);
         game.SteerTo({31, 4});
-        game.WaitUntil(
-            "his defeat", [&] { return game.CanTap("Respawn"); }, 40);
+        game.WaitForButton("Respawn", 40);
         RespawnAndWin(game);
     }
 }
@@ -257,8 +249,7 @@ TEST_F(Playthrough, DudeBeatenWithGarlicInFlightComesBackAndWins) {
         return bolt && (bolt->Position() - game.Dude().Position()).Length() < 2;
     });
     game.Tap("Throw");
-    game.WaitUntil(
-        "his defeat", [&] { return game.CanTap("Respawn"); }, 1);
+    game.WaitForButton("Respawn", 1);
     ASSERT_TRUE(FindFirst<GarlicItem>()->IsInFlight());
     game.Screenshot("level1/defeat");
     RespawnAndWin(game);

@@ -7,6 +7,7 @@
 #include "Gameplay/Level2/CleaningTool.h"
 #include "Gameplay/Level2/Firefly.h"
 #include "Gameplay/Player/PlayerPickup.h"
+#include "Support/LevelSteps.h"
 
 namespace salita {
 namespace {
@@ -53,8 +54,7 @@ void GoToSpot(Player& game, int number) {
         game.WalkTo("Stairs(Clone)");
         game.ClimbTo(5);
     }
-    game.WalkTo(spot.x - 0.6f);
-    game.WaitUntilStanding();
+    game.StandAt(spot.x - 0.6f);
 }
 
 void WorkAtSpot(Player& game, int number, const char* button) {
@@ -131,14 +131,6 @@ void BringBunsoHome(Player& game) {
 
 }  // namespace
 
-void HearOut(Player& game, const std::string& screenshot) {
-    if (!game.CanTap("Continue dialogue")) game.Fail("nobody is speaking");
-    for (int taps = 0; game.CanTap("Continue dialogue"); ++taps) {
-        if (taps == 3 && !screenshot.empty()) game.Screenshot(screenshot);
-        game.Tap("Continue dialogue");
-    }
-}
-
 void PutInBin(Player& game, TrashCategory category) {
     const float bin = game.Find(fmt::format("{} bin", CategoryName(category))).Position().x;
     game.WalkTo(bin + (game.Feet().x < bin ? -0.7f : 0.7f));
@@ -157,9 +149,7 @@ void SortTheTrash(Player& game) {
         SortCarriedTrash(game);
     }
     game.WalkTo(8.8f);
-    game.Type("hagdan");
-    game.WalkTo("Stairs(Clone)");
-    game.ClimbTo(3.9f);
+    ClimbALadder(game, 3.9f);
     game.JumpTo(5);
     SortCarriedTrash(game);
 }

@@ -5,9 +5,6 @@
 
 namespace salita {
 
-/// Taps through a conversation that is open. The second line is saved as a screenshot, if it is given a name.
-void HearOut(Player& game, const std::string& screenshot = {});
-
 /// Walks to a bin and presses its button.
 void PutInBin(Player& game, TrashCategory category);
 

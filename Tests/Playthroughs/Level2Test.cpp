@@ -5,6 +5,7 @@
 #include "Graphics/Camera.h"
 #include "Playthroughs/Level2Steps.h"
 #include "StudentSystem/StudentAccountDatabase.h"
+#include "Support/LevelSteps.h"
 
 namespace salita {
 namespace {

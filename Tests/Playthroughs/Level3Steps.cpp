@@ -2,6 +2,7 @@
 
 #include "Gameplay/Bosses/KapreBoss.h"
 #include "Gameplay/Bosses/ManananggalProjectile.h"
+#include "Support/LevelSteps.h"
 
 namespace salita {
 namespace {
@@ -16,12 +17,6 @@ void Unlock(Player& game, int number) {
     game.WaitForText(fmt::format("Kandado: {}/4", number));
 }
 
-void LayABridge(Player& game, std::string_view point) {
-    game.WalkTo(game.Find(point).Position().x - 3.4f);
-    game.Type("tulay");
-    game.Drag("Bridge(Clone)", point);
-}
-
 bool AnEmberFlies() {
     return FindFirst<ManananggalProjectile>() != nullptr;
 }
@@ -32,8 +27,7 @@ void OpenThePadlocks(Player& game) {
     game.Tap("Close welcome");
     game.Screenshot("level3/grove");
 
-    game.WalkTo(19.5f);
-    game.WaitUntilStanding();
+    game.StandAt(19.5f);
     game.WalkTo("Hidden coin");
     game.Tap("Claim");
     game.WalkTo(20.4f);
@@ -42,9 +36,7 @@ void OpenThePadlocks(Player& game) {
     TakeAKey(game);
     Unlock(game, 1);
     game.WalkTo(25);
-    game.Type("hagdan");
-    game.WalkTo("Stairs(Clone)");
-    game.ClimbTo(0.3f);
+    ClimbALadder(game, 0.3f);
 
     game.WalkTo(35);
     TakeAKey(game);
@@ -55,11 +47,13 @@ void OpenThePadlocks(Player& game) {
     game.Run(1);
     game.Screenshot("level3/bough");
 
+    game.WalkTo(game.Find("Bridge point 1").Position().x - 3.4f);
     LayABridge(game, "Bridge point 1");
     game.WalkTo(55.4f);
     TakeAKey(game);
     game.Screenshot("level3/islet");
     Unlock(game, 3);
+    game.WalkTo(game.Find("Bridge point 2").Position().x - 3.4f);
     LayABridge(game, "Bridge point 2");
 
     game.WalkTo(71.5f);
@@ -69,8 +63,7 @@ void OpenThePadlocks(Player& game) {
     game.Screenshot("level3/crown");
     game.Tap("Unlock");
     game.WaitForText("Nabuksan mo na ang lahat ng kandado!");
-    game.Tap("Continue");
-    if (game.CanTap("Claim")) game.Tap("Claim");
+    ContinueAndClaim(game);
     game.SteerTo({90, 2});
     game.SteerTo({90, 1});
     game.Screenshot("level3/open-gate");
@@ -83,7 +76,7 @@ void FaceTheKapre(Player& game) {
         game.Tap("Flip card");
         game.Tap("Add to library");
     }
-    game.WaitUntil("the fight", [&] { return game.CanTap("Note"); });
+    game.WaitForButton("Note");
 }
 
 void ShootTheKapre(Player& game) {

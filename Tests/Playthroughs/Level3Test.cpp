@@ -53,7 +53,7 @@ TEST_F(Playthrough, TheKapreLaughsAtGarlicAndIsBeatenAfterADefeat) {
     game.Screenshot("level3/kapre-card");
     game.Tap("Flip card");
     game.Tap("Add to library");
-    game.WaitUntil("the fight", [&] { return game.CanTap("Note"); });
+    game.WaitForButton("Note");
     const KapreBoss& kapre = *game.Find("Kapre").Get<KapreBoss>();
     const PlayerHealth& dude = *game.Dude().Get<PlayerHealth>();
 
@@ -69,7 +69,7 @@ TEST_F(Playthrough, TheKapreLaughsAtGarlicAndIsBeatenAfterADefeat) {
     game.WaitForText("11 / 12");
     game.Run(0.3f);
     game.Screenshot("level3/kapre-hit");
-    game.WaitUntil("a defeat", [&] { return game.CanTap("Respawn"); });
+    game.WaitForButton("Respawn");
     game.Tap("Respawn");
     game.Run(8);
     EXPECT_EQ(kapre.CurrentHealth(), kapre.hitsToDefeat);

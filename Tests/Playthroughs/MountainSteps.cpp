@@ -3,55 +3,28 @@
 #include "Gameplay/Bosses/Boss.h"
 #include "Gameplay/Bosses/ManananggalProjectile.h"
 #include "Physics/Body.h"
-#include "Playthroughs/Level2Steps.h"
+#include "Support/LevelSteps.h"
 
 namespace salita {
 namespace {
 
-void StandAt(Player& game, float x) {
-    game.WalkTo(x);
-    game.WaitUntilStanding();
-}
-
-void ClimbALadder(Player& game) {
-    const float top = game.Feet().y + 3.9f;
-    game.Type("hagdan");
-    game.WalkTo(game.Newest("Stairs(Clone)").Position().x);
-    game.ClimbTo(top);
-}
-
-/// Bounces off a new trampoline, and steers to `x`.
-void BounceTo(Player& game, float x) {
-    game.Type("trampolin");
-    game.WalkTo(game.Newest("Trampoline(Clone)").Position().x);
-    game.WaitUntil("a high bounce", [&] { return game.Dude().Get<Body>()->velocity.y > 18; });
-    StandAt(game, x);
-}
-
 void BrewThePotion(Player& game) {
-    const auto cut = [&](std::initializer_list<float> places) {
-        for (const float x : places) {
-            StandAt(game, x);
-            game.Tap("Cut");
-        }
-    };
-    StandAt(game, 84);
+    game.StandAt(84);
     game.TypeAndTake("gunting", "Gunting(Clone)");
-    cut({90.2f, 93.6f, 98, 101.4f, 108.2f, 111.6f});
-    StandAt(game, 114.4f);
+    CutHerbs(game, {90.2f, 93.6f, 98, 101.4f, 108.2f, 111.6f});
+    game.StandAt(114.4f);
     game.WalkTo(113.8f);
-    ClimbALadder(game);
-    cut({109.2f, 105.6f});
+    ClimbALadder(game, game.Feet().y + 3.9f);
+    CutHerbs(game, {109.2f, 105.6f});
     game.Screenshot("mountain/garden");
 
-    StandAt(game, 117);
+    game.StandAt(117);
     game.WalkTo("Cauldron");
     game.Run(1.5f);
     game.Screenshot("mountain/sirena");
     game.Tap("Jump");
     game.WaitForText("Ligtas ang potion!");
-    game.Tap("Continue");
-    if (game.CanTap("Claim")) game.Tap("Claim");
+    ContinueAndClaim(game);
 }
 
 void SwimTheRiver(Player& game) {
@@ -60,7 +33,7 @@ void SwimTheRiver(Player& game) {
     game.Screenshot("mountain/river");
     for (const Vec2 bend : {Vec2{142.6f, 5.1f}, Vec2{142.6f, 2.3f}, Vec2{147.8f, 2.3f}, Vec2{149.3f, 6.6f}})
         game.SteerTo(bend);
-    StandAt(game, 153);
+    game.StandAt(153);
     game.Screenshot("mountain/way-out");
 }
 
@@ -69,33 +42,32 @@ void SwimTheRiver(Player& game) {
 void BreakTheBoulders(Player& game) {
     game.TypeAndTake("palakol", "Axe(Clone)");
     for (const float boulder : {16.2f, 24.2f, 32.2f}) {
-        StandAt(game, boulder - 1.4f);
+        game.StandAt(boulder - 1.4f);
         for (int swing = 0; swing < 3; ++swing) {
             game.Tap("Use");
             game.Run(0.3f);
         }
     }
-    StandAt(game, 36);
+    game.StandAt(36);
     game.Tap("Drop");
 }
 
 void ClimbToTheGarden(Player& game) {
     for (const char* point : {"Bridge point 1", "Bridge point 2"}) {
-        StandAt(game, game.Find(point).Position().x - 4);
-        game.Type("tulay");
-        game.Drag("Bridge(Clone)", point);
+        game.StandAt(game.Find(point).Position().x - 4);
+        LayABridge(game, point);
     }
     game.Screenshot("mountain/chasms");
-    StandAt(game, 64);
-    ClimbALadder(game);
-    StandAt(game, 72.6f);
+    game.StandAt(64);
+    ClimbALadder(game, game.Feet().y + 3.9f);
+    game.StandAt(72.6f);
     BounceTo(game, 79.4f);
 
     game.WalkTo(78.7f);
     BounceTo(game, 71.2f);
     game.WalkTo("Hidden coin");
     game.Tap("Claim");
-    StandAt(game, 72.8f);
+    game.StandAt(72.8f);
     game.JumpTo(78.4f);
 }
 
@@ -103,7 +75,7 @@ void PlayLevel4(Player& game) {
     game.Screenshot("mountain/cave");
     game.WalkTo("Lolo");
     HearOut(game);
-    StandAt(game, 11);
+    game.StandAt(11);
     BreakTheBoulders(game);
     ClimbToTheGarden(game);
     BrewThePotion(game);
@@ -115,34 +87,34 @@ void PlayLevel4(Player& game) {
 void ClimbTheMountain(Player& game) {
     game.WalkTo("Nuno");
     HearOut(game);
-    StandAt(game, 17.4f);
+    game.StandAt(17.4f);
     BounceTo(game, 24);
     for (const float brink : {29.0f, 33.6f, 38.1f}) {
-        StandAt(game, brink - 0.2f);
+        game.StandAt(brink - 0.2f);
         game.JumpTo(brink + 2.6f);
     }
 
-    StandAt(game, 45.6f);
+    game.StandAt(45.6f);
     game.Type("malaking tulay");
     game.Drag("Bridge(Clone)", "Bridge point");
-    StandAt(game, 56.8f);
+    game.StandAt(56.8f);
     game.Type("trampolin");
     game.WalkTo("Hidden coin");
     game.Tap("Claim");
 
-    StandAt(game, 63);
+    game.StandAt(63);
     game.Type("hagdan");
     const Vec2 lower = game.Newest("Stairs(Clone)").Position();
     game.Type("hagdan");
     game.Drag("Stairs(Clone)", lower + Vec2{0, 3});
     game.WalkTo(lower.x);
     game.ClimbTo(4.2f);
-    StandAt(game, 74.4f);
+    game.StandAt(74.4f);
 }
 
 void FaceBothCreatures(Player& game) {
-    ClimbALadder(game);
-    StandAt(game, 77.6f);
+    ClimbALadder(game, game.Feet().y + 3.9f);
+    game.StandAt(77.6f);
     game.TypeAndTake("bawang", "Garlic(Clone)");
     game.WalkTo(78.6f);
     game.Tap("Continue intro");
@@ -164,7 +136,7 @@ void Beat(Player& game, std::string_view creature, std::string_view button) {
 
 void WinTheSummit(Player& game) {
     Beat(game, "Manananggal", "Throw");
-    game.WaitUntil("the garlic to come back", [&] { return game.CanTap("Drop"); });
+    game.WaitForButton("Drop");
     game.TypeAndTake("tirador", "Tirador(Clone)");
     Beat(game, "Kapre", "Shoot");
     game.WalkTo(92);
@@ -174,7 +146,7 @@ void WinTheSummit(Player& game) {
     game.Run(3);
     game.Screenshot("mountain/welcome");
     HearOut(game);
-    StandAt(game, 117);
+    game.StandAt(117);
     game.Screenshot("mountain/flag");
     game.WalkTo("Stage end");
     game.WaitForScene("EndingScene");

@@ -2,9 +2,9 @@
 #include "Gameplay/Bosses/Boss.h"
 #include "Gameplay/Player/PlayerHealth.h"
 #include "Physics/Collider.h"
-#include "Playthroughs/Level2Steps.h"
 #include "Playthroughs/MountainSteps.h"
 #include "StudentSystem/StudentAccountDatabase.h"
+#include "Support/LevelSteps.h"
 
 namespace salita {
 namespace {
@@ -40,8 +40,7 @@ void BeatTheKapreAlone(Player& game) {
 }
 
 void LoseAndRespawn(Player& game) {
-    game.WaitUntil(
-        "a defeat", [&] { return game.CanTap("Respawn"); }, 90);
+    game.WaitForButton("Respawn", 90);
     game.Tap("Respawn");
     game.Run(8);
     EXPECT_EQ(game.Dude().Get<PlayerHealth>()->GetCurrentHealth(), 10) << "they wait for the next challenge";
@@ -78,8 +77,7 @@ TEST_F(Playthrough, NothingGetsPastTheBouldersOrTheRiver) {
     game.WalkTo(11);
     BreakTheBoulders(game);
     game.WalkTo(42);
-    game.WalkTo(48);
-    game.WaitUntilStanding();
+    game.StandAt(48);
     EXPECT_NEAR(game.Feet().x, 46, 1) << "a fall puts him back on the bank";
 
     ClimbToTheGarden(game);
@@ -138,8 +136,7 @@ TEST_F(Playthrough, EitherCreatureAloneBarsTheWayToTheFlag) {
     ClimbTheMountain(game);
     FaceBothCreatures(game);
     Beat(game, "Manananggal", "Throw");
-    game.WalkTo(82);
-    game.WaitUntilStanding();
+    game.StandAt(82);
     expectNoWayPast(XOf(game, "Kapre"));
     LoseAndRespawn(game);
 

@@ -1,4 +1,5 @@
 #include "Playthroughs/Level1Steps.h"
+#include "Support/LevelSteps.h"
 
 namespace salita {
 namespace {
@@ -19,9 +20,7 @@ std::vector<Vec2> WalkTheStreet(Player& game) {
     game.Lift(running);
 
     game.WalkTo(17);
-    game.Type("hagdan");
-    game.WalkTo("Stairs(Clone)");
-    game.ClimbTo(3);
+    ClimbALadder(game, 3);
     game.Run(1);
     EXPECT_NEAR(game.Feet().y, 3, 0.3) << "he hangs where he stopped";
 

@@ -110,6 +110,11 @@ void Playtest::WaitForText(std::string_view text, float seconds) {
     WaitUntil(fmt::format("the text '{}'", text), isShown, seconds);
 }
 
+void Playtest::WaitForButton(std::string_view name, float seconds) {
+    const auto isThere = [&] { return CanTap(name); };
+    WaitUntil(fmt::format("the button '{}'", name), isThere, seconds);
+}
+
 void Playtest::Post(Phase phase, Finger finger, Vec2 point) {
     fingers[finger] = point;
     game->engine.input.Post(Input::PointerEvent{phase, finger, point});
@@ -179,13 +184,18 @@ bool Playtest::CanTap(std::string_view name) const {
 }
 
 Playtest::Finger Playtest::Hold(std::string_view name) {
-    const auto isThere = [&] { return CanTap(name); };
-    WaitUntil(fmt::format("the button '{}'", name), isThere, PatienceForAButton);
+    WaitForButton(name, PatienceForAButton);
     return TouchDown(*PlaceOf(name));
 }
 
 void Playtest::Tap(std::string_view name) {
     Lift(Hold(name));
+}
+
+void Playtest::Press(std::string_view name, float seconds) {
+    const Finger finger = Hold(name);
+    Run(seconds);
+    Lift(finger);
 }
 
 void Playtest::SetKey(Key key, bool isDown) {

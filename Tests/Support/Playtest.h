@@ -54,6 +54,7 @@ public:
     void WaitUntil(std::string_view what, const std::function<bool()>& holds, float seconds = 20);
     void WaitForScene(std::string_view name, float seconds = 30);
     void WaitForText(std::string_view text, float seconds = 20);
+    void WaitForButton(std::string_view name, float seconds = 20);
 
     // Fingers, at points of the canvas. Each of these takes one frame or more.
     Finger TouchDown(Vec2 point);
@@ -68,6 +69,7 @@ public:
     bool CanTap(std::string_view name) const;
     void Tap(std::string_view name);
     Finger Hold(std::string_view name);
+    void Press(std::string_view name, float seconds);
 
     void SetKey(Key key, bool isDown);
     void PressKey(Key key);

@@ -83,6 +83,11 @@ void Player::WalkTo(float x) {
     Steer(x, {}, true);
 }
 
+void Player::StandAt(float x) {
+    WalkTo(x);
+    WaitUntilStanding();
+}
+
 void Player::JumpTo(float x) {
     Tap("Jump");
     Steer(x, {}, false);

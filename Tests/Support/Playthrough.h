@@ -19,6 +19,9 @@ public:
     void WalkTo(float x);
     void WalkTo(std::string_view name) { WalkTo(Find(name).Position().x); }
 
+    /// The same, and waits until he has landed.
+    void StandAt(float x);
+
     /// Jumps, steers to `x` in the air, and waits for the landing.
     void JumpTo(float x);
 

@@ -43,7 +43,7 @@ TEST_F(Holding, EachPressOfDropLetsGoOfOneThingInAFixedOrder) {
         EXPECT_TRUE(Has(name)) << name;
         game.Tap("Drop");
         EXPECT_FALSE(Has(name)) << name;
-        Press("Right", 0.7f);
+        game.Press("Right", 0.7f);
     }
     EXPECT_TRUE(Hands().IsRidingBird());
     game.Tap("Drop");
@@ -56,7 +56,7 @@ TEST_F(Holding, WhatHeLetsGoKeepsItsSizeAndWaitsUntilHeHasSteppedClear) {
         SCOPED_TRACE(word);
         Open();
         game.TypeAndTake(std::string("malaking ") + word, name);
-        Press("Left", 0.05f);
+        game.Press("Left", 0.05f);
         game.Tap("Drop");
         game.Run(2);
         EXPECT_FALSE(game.CanTap("Drop"));
@@ -65,7 +65,7 @@ TEST_F(Holding, WhatHeLetsGoKeepsItsSizeAndWaitsUntilHeHasSteppedClear) {
 
         game.WalkTo(Start + 5);
         EXPECT_FALSE(game.CanTap("Drop"));
-        Press("Left", 1.5f);
+        game.Press("Left", 1.5f);
         EXPECT_TRUE(game.CanTap("Drop"));
     }
 }
@@ -75,7 +75,7 @@ TEST_F(Holding, AToolDroppedAgainstAGateStaysOnHisSideAndAboveGround) {
     for (const auto& [word, name] :
          {std::pair{"malaking panungkit", "Panungkit(Clone)"}, {"tiny key", "Susi(Clone)"}}) {
         game.TypeAndTake(word, name);
-        Press("Right", 1);
+        game.Press("Right", 1);
         game.Tap("Drop");
         game.Run(1);
         EXPECT_LT(game.Find(name).Position().x, Start + 2.6) << name;
@@ -88,7 +88,7 @@ TEST_F(Holding, AThrownThingFliesTheWayHeFacesHoldsUpTheNextAndComesBack) {
     Open();
     game.TypeAndTake("bawang", "Garlic(Clone)");
     game.TypeAndTake("sibat", "Spear(Clone)");
-    Press("Left", 0.05f);
+    game.Press("Left", 0.05f);
     game.Tap("Throw");
     game.Run(0.4f);
     EXPECT_LT(game.Find("Spear(Clone)").Position().x, Start - 6);
@@ -145,11 +145,11 @@ TEST_P(Riding, GettingOnAndOffNeverTakesHimIntoOrThroughAGateOrAWall) {
          {std::pair{"Right", "Down"}, {"Right", "Up"}, {"Left", "Up"}, {"Left", "Down"}}) {
         SCOPED_TRACE(std::string(across) + upward);
         game.TypeAndTake(GetParam(), "Bird(Clone)");
-        Press(upward, 3);
-        Press(across, 2);
+        game.Press(upward, 3);
+        game.Press(across, 2);
         game.Tap("Drop");
         EXPECT_FALSE(Hands().IsRidingBird() || IsInAWall());
-        Press("Down", 1.5f);
+        game.Press("Down", 1.5f);
         EXPECT_THAT(game.Feet().x, testing::AllOf(testing::Gt(Start - 3), testing::Lt(GateX)));
         EXPECT_NEAR(game.Feet().y, 0, 0.05);
         Manager().ClearSpawnedObjectsForRespawn();
@@ -161,7 +161,7 @@ TEST_P(Riding, ABirdHandedOverThroughAGateComesToHim) {
     game.Type(GetParam());
     game.Drag("Bird(Clone)", game.Dude().Position() + Vec2{1.25f, 0.2f});
     ASSERT_TRUE(Hands().IsRidingBird());
-    Press("Right", 1);
+    game.Press("Right", 1);
 
     EXPECT_LT(game.Feet().x, Start + 0.35);
 }

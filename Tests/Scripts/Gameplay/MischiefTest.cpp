@@ -35,7 +35,7 @@ protected:
 
     void PressSomething() {
         const char* button = OneOf({"Left", "Right", "Right", "Right", "Up", "Down", "Jump", "Drop", "Drop", "Throw"});
-        if (game.CanTap(button)) Press(button, Between(0, 0.8f));
+        if (game.CanTap(button)) game.Press(button, Between(0, 0.8f));
     }
 
     std::mt19937 dice{GetParam()};

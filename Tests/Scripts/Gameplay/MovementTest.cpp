@@ -1,4 +1,5 @@
 #include "Gameplay/Player/WaterZone.h"
+#include "Support/LevelSteps.h"
 #include "Ui/TextInput.h"
 #include "Yard.h"
 
@@ -53,9 +54,7 @@ TEST_F(Movement, KeysTypedIntoTheWordBoxNeverMoveHim) {
 
 TEST_F(Movement, OnALadderHeHangsStandsOnTopAndClimbsBackDown) {
     Open();
-    game.Type("hagdan");
-    game.WalkTo("Stairs(Clone)");
-    game.ClimbTo(2);
+    ClimbALadder(game, 2);
     game.Run(1);
     EXPECT_NEAR(game.Feet().y, 2, 0.3);
 
@@ -63,18 +62,16 @@ TEST_F(Movement, OnALadderHeHangsStandsOnTopAndClimbsBackDown) {
     EXPECT_LT(Peak(1), 2.3);
     EXPECT_NEAR(game.Feet().y, 0, 0.05);
 
-    Press("Up", 1.2f);
+    game.Press("Up", 1.2f);
     game.WaitUntilStanding();
     EXPECT_NEAR(game.Feet().y, 3.8, 0.2);
-    Press("Down", 1.2f);
+    game.Press("Down", 1.2f);
     EXPECT_NEAR(game.Feet().y, 0, 0.05);
 }
 
 TEST_F(Movement, HeFallsWhenHisLadderIsDraggedAway) {
     Open();
-    game.Type("hagdan");
-    game.WalkTo("Stairs(Clone)");
-    game.ClimbTo(2);
+    ClimbALadder(game, 2);
     game.Drag("Stairs(Clone)", Vec2{17, 2});
     game.Run(0.5f);
     EXPECT_NEAR(game.Feet().y, 0, 0.05);

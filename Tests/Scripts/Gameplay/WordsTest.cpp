@@ -114,7 +114,7 @@ TEST_F(Words, AThingThatGivesWayLetsGoOfDudeFirst) {
         SCOPED_TRACE(word);
         Open([](Level& yard) { yard.manager.maxSpawnedObjects = 1; });
         game.TypeAndTake(word, name);
-        Press("Up", 0.5f);
+        game.Press("Up", 0.5f);
         game.Type("bawang");
         game.Run(1);
 

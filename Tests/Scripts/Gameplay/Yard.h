@@ -25,12 +25,6 @@ protected:
     PlayerPickup& Hands() { return level->dude.hands; }
     Vec2 Velocity() { return game.Dude().Get<Body>()->velocity; }
 
-    void Press(std::string_view button, float seconds) {
-        const auto finger = game.Hold(button);
-        game.Run(seconds);
-        game.Lift(finger);
-    }
-
     /// How high his feet get in that time.
     float Peak(float seconds) {
         float peak = game.Feet().y;

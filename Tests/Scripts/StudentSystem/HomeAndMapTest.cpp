@@ -93,8 +93,7 @@ TEST_F(HomeAndMap, WithLocksOnLevelsOpenAsChaptersAreCompleted) {
 TEST_F(HomeAndMap, VideosLeftAloneEndOnTheMapAndInTheLevel) {
     OpenMapWith([](MapSceneManager& map) { map.levels[2].sceneName = "Nowhere"; });
     EXPECT_FALSE(game.CanTap("Level 2"));
-    game.WaitUntil(
-        "the end of the story", [&] { return game.CanTap("Level 2"); }, 60);
+    game.WaitForButton("Level 2", 60);
     game.Tap("Level 3");
     EXPECT_TRUE(game.Shows("Level 3 scene is not added to Build Settings."));
     game.Tap("Level 2");
