@@ -43,7 +43,8 @@ public:
     virtual Document Get(std::string path) = 0;
 };
 
-/// A new, globally unique id of 32 hexadecimal digits.
+/// A new, globally unique id of 32 hexadecimal digits. It does not come from the game's random source, which can be
+/// seeded: no two devices may ever make the same id.
 std::string NewUniqueId();
 
 /// The game's one way to its school. No call blocks; requests are applied in the order made; each completion runs

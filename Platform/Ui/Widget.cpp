@@ -41,12 +41,6 @@ Pose Widget::CanvasPose() const {
     return (parent ? parent->CanvasPose() : Pose{}).ToOuter(PoseWithin(ParentRect()));
 }
 
-void Widget::MoveTo(Vec2 canvasPoint) {
-    const Widget* parent = Parent();
-    Owner().local.position =
-        (parent ? parent->CanvasPose().ToInner(canvasPoint) : canvasPoint) - ParentRect().At(anchor);
-}
-
 void Widget::Paint(Painter& painter, const Brush& parent) const {
     if (!Owner().IsActive()) return;
     Brush brush{parent.pose.ToOuter(PoseWithin(parent.rect)), RectWithin(parent.rect), parent.tint, false,

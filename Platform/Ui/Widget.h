@@ -29,7 +29,6 @@ public:
     Rect Bounds() const { return CanvasPose().Enclose(LocalRect()); }
 
     /// Moves it so that its pivot lies at this point of the canvas.
-    void MoveTo(Vec2 canvasPoint);
 
     /// Paints the graphics on its object, then its children.
     struct Brush;

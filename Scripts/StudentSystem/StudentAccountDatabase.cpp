@@ -1,8 +1,8 @@
 #include "StudentSystem/StudentAccountDatabase.h"
 
 #include <algorithm>
-#include <random>
 
+#include "Cloud/CloudClient.h"
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Storage/Preferences.h"
@@ -32,12 +32,6 @@ bool IsNameTakenByAnother(const StudentProfile& student) {
         return other.studentId != student.studentId &&
                EqualsIgnoringCase(Trim(other.studentName), Trim(student.studentName));
     });
-}
-
-/// Not from the game's random source, which can be seeded: no two devices may ever make the same id.
-std::string NewStudentId() {
-    std::random_device random;
-    return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
 }
 
 bool EnsureIndexed(const std::string& studentId) {
@@ -92,7 +86,7 @@ StoreResult TryAddStudent(StudentProfile& newStudent) {
     }
 
     StudentProfile student = newStudent;
-    student.studentId = NewStudentId();
+    student.studentId = NewUniqueId();
     student.parentUid = GetCurrentGuardianUid();
     if (IsNameTakenByAnother(student)) return {false, NameTakenMessage};
     if (!SaveAndIndex(student)) return {false, WriteFailedMessage};
