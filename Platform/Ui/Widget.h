@@ -28,8 +28,6 @@ public:
     /// What it covers on the canvas.
     Rect Bounds() const { return CanvasPose().Enclose(LocalRect()); }
 
-    /// Moves it so that its pivot lies at this point of the canvas.
-
     /// Paints the graphics on its object, then its children.
     struct Brush;
     void Paint(Painter& painter, const Brush& parent) const;

@@ -120,7 +120,7 @@ TEST_F(Playthrough, TheRiverKeepsNeitherAToolNorARider) {
 
     Take(game, Bird);
     game.SteerTo({river.x, 2});
-    Push(game, "Down", 4);
+    game.Press("Down", 4);
     EXPECT_GT(game.Feet().y, -2) << "he has dived out of sight";
 }
 
