@@ -23,6 +23,7 @@ constexpr Color LightShade = Night.WithAlpha(0.15f);
 constexpr Color DeepShade = Night.WithAlpha(0.85f);
 constexpr Color NightMist = Color::Hex(0xa9a6dc);
 constexpr Color ForestMist = Color::Hex(0x9cc0ac);
+constexpr Color SunsetMist = Color::Hex(0xf0b8b0);
 constexpr Color Violet = Color::Hex(0xc98af0);
 constexpr Color Moonlight = Color::Hex(0x8f9bd6);  // as a tint, it puts scenery under the night sky
 constexpr Color Twilight = Color::Hex(0x5c5488);   // as a tint, it turns a painted day into evening

@@ -146,7 +146,8 @@ void AddRiver(Level& level) {
     sign.name = "Warning sign";
     AddTrigger(sign, {{-0.7f, 0}, {0.7f, 3.2f}});
     AddMarker(sign, "tap-marker", {0, 2.2f});
-    const Message warning = AddMessage(level.panels, "Warning", {"Scenery/warning-sign", "", "Sige", "Close warning"});
+    const Message warning =
+        AddMessage(level.panels, "Warning", {"Scenery/warning-sign", "", "Sige", "Close warning", true});
     auto& interact = sign.Add<WarningSignInteract>();
     interact.warningPanel = warning.root;
     interact.warningText = warning.text;

@@ -38,7 +38,7 @@ void AddArena(Level& level) {
     AddScenery(level, "dead-tree", {30.4f, 0});
     AddScenery(level, "stump-2", {37.2f, 0});
     Scatter(level, "grass-tuft", {30, 32.2f, 35.6f, 38.6f, 50.6f, 54, 58.4f});
-    AddMist(level, {{Brink, -12}, {FarSide, -0.9f}});
+    AddMist(level, {{Brink, -12}, {FarSide, -0.9f}}, Theme::SunsetMist);
     AddRespawnZone(level, {{Brink, -12}, {FarSide, -3}}, {Brink - 4.4f, 0});
 
     Encounter encounter = AddEncounter(level, {.checkpoint = {24, 0},

@@ -27,7 +27,8 @@ Encounter AddEncounter(Level& level, const EncounterPlan& plan) {
     const Rect arena{{plan.startsAt, level.plan.lowest}, {level.plan.width, level.plan.height}};
     AddZone(level, "Start zone", arena).Add<ManananggalStartZone>().encounterManager = manager;
 
-    const Message intro = AddMessage(level.panels, "Intro", {plan.portrait, "", "Handa na ako!", "Continue intro"});
+    const Message intro =
+        AddMessage(level.panels, "Intro", {plan.portrait, "", "Handa na ako!", "Continue intro", true});
     intro.button.onClick.Add(manager, &ManananggalEncounterManager::ContinueIntro);
     manager.introPanel = intro.root;
     manager.introText = intro.text;

@@ -117,6 +117,7 @@ struct MessageLook {
     std::string text;
     std::string button;
     std::string buttonName;  // the caption when empty
+    bool isGrave = false;    // a danger or a setback: a night sky, and no bunting
 };
 
 Message AddMessage(Object& parent, std::string name, const MessageLook& look);

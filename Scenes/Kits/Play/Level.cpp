@@ -104,7 +104,7 @@ Level AddLevel(Scene& scene, const LevelPlan& plan) {
 
 Object& AddGameOverPanel(Level& level, std::string name, std::string picture, std::string text) {
     const Message panel =
-        AddMessage(level.panels, std::move(name), {std::move(picture), std::move(text), "Ulitin", "Try again"});
+        AddMessage(level.panels, std::move(name), {std::move(picture), std::move(text), "Ulitin", "Try again", true});
     panel.button.onClick.Add(*FindFirst<PauseMenuUI>(Search::Everything), &PauseMenuUI::RestartLevel);
     return panel.root;
 }
@@ -117,9 +117,10 @@ Button& AddDefeat(Level& level, Vec2 checkpointFeet, int barRow) {
     health.healthText = bar.text;
     health.respawnPoint = level.scene.Add("Checkpoint", checkpointFeet + Vec2{0, Dude::HalfHeight});
 
-    const Message defeat = AddMessage(
-        level.panels, "Defeat",
-        {"Portraits/dude-dazed", "Naku, naubos ang lakas ni Dude!\nKaya mo ito. Subukan ulit!", "Ulitin", "Respawn"});
+    const Message defeat =
+        AddMessage(level.panels, "Defeat",
+                   {"Portraits/dude-dazed", "Naku, naubos ang lakas ni Dude!\nKaya mo ito. Subukan ulit!", "Ulitin",
+                    "Respawn", true});
     health.defeatPanel = defeat.root;
     return defeat.button;
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "Effects/EachFrame.h"
 #include "Engine/Screen.h"
 #include "Gameplay/Items/ToolReturnZone.h"
 #include "Gameplay/Layers.h"
@@ -83,7 +84,13 @@ void AddRespawnZone(Level& level, const Rect& rect, Vec2 bank) {
 Object& AddBridgePoint(Level& level, Vec2 deck, std::string name) {
     Object& point = AddZone(level, std::move(name), Rect::Around(deck, {6, 4.5f}));
     point.Add<BridgeSnapZone>();
-    AddPicture(point, "Items/bridge-ghost", {Depth::Props, BridgeDeckPivot});
+    SpriteRenderer& outline = AddPicture(point, "Items/bridge-ghost", {Depth::Props, BridgeDeckPivot});
+    point.Add<EachFrame>().update = [&point, &outline] {
+        const auto isDecked = [&](float x) {
+            return !Physics::OverlapPoint(point.WorldPose().ToOuter(Vec2{x, -0.05f}), Layer::Platform).empty();
+        };
+        outline.SetEnabled(!isDecked(-2.3f) || !isDecked(2.3f));  // a bridge that is too short leaves it showing
+    };
     return point;
 }
 
