@@ -1,4 +1,4 @@
-# Compiler settings and the helpers that every folder's CMakeLists.txt uses.
+# Compiler settings and the functions that every folder's CMakeLists.txt uses.
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

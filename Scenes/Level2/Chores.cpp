@@ -2,7 +2,6 @@
 
 #include "Gameplay/Level2/Level2Chores.h"
 #include "Kits/Play/ChoreTools.h"
-#include "Kits/World/Terrain.h"
 #include "Shell/SceneExitTrigger.h"
 
 namespace salita {

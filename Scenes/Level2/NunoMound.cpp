@@ -12,8 +12,8 @@
 #include "Kits/Play/ChoreTools.h"
 #include "Kits/Play/Guide.h"
 #include "Kits/Play/TownDialogue.h"
+#include "Kits/World/Props.h"
 #include "Kits/World/Terrain.h"
-#include "Level2/Chores.h"
 #include "Level2/Level2.h"
 #include "Templates/Level2Tools.h"
 

@@ -4,7 +4,6 @@
 #include "Effects/HopEffect.h"
 #include "Kits/Interface/Controls.h"
 #include "Kits/Motion.h"
-#include "Ui/Box.h"
 
 namespace salita {
 namespace {
