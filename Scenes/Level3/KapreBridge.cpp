@@ -19,7 +19,7 @@ void AddApproach(Level& level) {
     AddScenery(level, "balete-small", {13.4f, 1.2f});
     AddSign(level, {19.6f, 0}, "Hindi bawang ang panlaban!\nT _ R _ D _ R", "Things/tirador");
     AddScenery(level, "bamboo-clump", {22.8f, 0});
-    AddSign(level, {26, 0}, "Ilagan ang baga!\nUmatras o tumalon.", "Items/ember");
+    AddSign(level, {26, 0}, "Ilagan ang baga!\nUmatras o lumapit.", "Items/ember");
     Scatter(level, "fern", {4.6f, 9.8f, 17, 23.6f});
     Scatter(level, "mushrooms", {11.4f, 15.4f}, 1.2f);
 }

@@ -108,8 +108,8 @@ void AddBattle(Level& level) {
     KapreBoss& kapre = AddKapre(level, encounter, {GorgeLeft, Top});
 
     // They take turns. Neither reports its defeat: the first to fall would end the level.
-    manananggal.attackInterval = kapre.attackInterval = 4;
-    kapre.firstAttackDelay = manananggal.firstAttackDelay + 2;
+    manananggal.attackInterval = kapre.attackInterval = 5;
+    kapre.firstAttackDelay = manananggal.firstAttackDelay + 2.5f;
     manananggal.puzzleManager = kapre.puzzleManager = nullptr;
 
     const auto isOver = [](const Boss& boss) { return boss.CurrentHealth() == 0 && !IsShown(boss.healthUI); };
