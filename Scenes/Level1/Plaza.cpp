@@ -49,13 +49,7 @@ ManananggalBoss& AddFight(Level& level) {
     boss.hitsToDefeat = 14;
     boss.hitFlashDuration = 0.5f;  // even a stick left touching her needs seven seconds
 
-    const PlayerPickup& hands = level.dude.hands;
-    const auto needsWeapon = [&] {
-        const bool isArmed = IsShown(hands.throwGarlicButton) || IsShown(hands.shootButton);
-        return IsShown(boss.healthUI) && boss.CurrentHealth() == boss.hitsToDefeat && !isArmed;
-    };
-    AddHint(level, "Icons/note", "Kailangan mo ng panlaban!\nIsulat ang bawang, sibat, o tirador.", needsWeapon,
-            HintRow::Second);
+    AddWeaponHint(level, boss, "Kailangan mo ng panlaban!\nIsulat ang bawang, sibat, o tirador.");
     return boss;
 }
 

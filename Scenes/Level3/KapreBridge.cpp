@@ -47,7 +47,11 @@ void AddArena(Level& level) {
                                                .intro = "Ako ang Kapre, ang bantay ng bangin! Walang tatawid dito "
                                                         "hangga't nakatayo ako!",
                                                .card = &KapreCard()});
-    KeepInSight(level.camera, AddKapre(level, encounter, {Brink, 0}));
+    KapreBoss& kapre = AddKapre(level, encounter, {Brink, 0});
+    KeepInSight(level.camera, kapre);
+    Label& hint = AddWeaponHint(level, kapre, "Isulat at pulutin\nang tirador!");
+    hint.Get<Widget>()->size.x = 440;  // beside his face, not over it
+    hint.Owner().local.position.x = -80;
     level.manager.bossRewardId = 3002;
 }
 

@@ -60,6 +60,14 @@ void JoinEncounter(Level& level, Encounter& encounter, Boss& boss, std::string_v
     boss.playerTarget = level.dude.object;
 }
 
+Label& AddWeaponHint(Level& level, const Boss& boss, std::string text) {
+    const auto needsWeapon = [&boss, &hands = level.dude.hands] {
+        const bool isArmed = IsShown(hands.throwGarlicButton) || IsShown(hands.shootButton);
+        return IsShown(boss.healthUI) && boss.CurrentHealth() == boss.hitsToDefeat && !isArmed;
+    };
+    return AddHint(level, "Icons/note", std::move(text), needsWeapon, HintRow::Second);
+}
+
 ManananggalBoss& AddManananggal(Level& level, Encounter& encounter, Vec2 centre, Vec2 sway) {
     Object& her = level.scene.Add("Manananggal", centre);
     her.Add<Body>().type = BodyType::Kinematic;

@@ -28,6 +28,9 @@ Encounter AddEncounter(Level& level, const EncounterPlan& plan);
 /// its defeat. Clear the boss's `puzzleManager` afterwards if that defeat is not to end the level.
 void JoinEncounter(Level& level, Encounter& encounter, Boss& boss, std::string_view portrait);
 
+/// For the child who walks into the fight with nothing to throw or shoot.
+Label& AddWeaponHint(Level& level, const Boss& boss, std::string text);
+
 /// She hovers in a figure of eight, `sway` to either side of `centre`, and her children go with her.
 ManananggalBoss& AddManananggal(Level& level, Encounter& encounter, Vec2 centre, Vec2 sway = {1.5f, 0.9f});
 
