@@ -15,7 +15,6 @@
 #include "Kits/Play/Guide.h"
 #include "Kits/World/Props.h"
 #include "Kits/World/Terrain.h"
-#include "Shell/SceneExitTrigger.h"
 
 namespace salita {
 namespace {
@@ -147,7 +146,7 @@ void AddRiver(Level& level) {
     AddTrigger(sign, {{-0.7f, 0}, {0.7f, 3.2f}});
     AddMarker(sign, "tap-marker", {0, 2.2f});
     const Message warning =
-        AddMessage(level.panels, "Warning", {"Scenery/warning-sign", "", "Sige", "Close warning", true});
+        AddMessage(level.panels, "Warning", {"Scenery/warning-sign", "", "Sige", "Close warning", Mood::Grave});
     auto& interact = sign.Add<WarningSignInteract>();
     interact.warningPanel = warning.root;
     interact.warningText = warning.text;
@@ -172,17 +171,11 @@ void AddRiver(Level& level) {
 void AddWayOut(Level& level) {
     Object& reminder = AddSign(level, {75.4f, 0}, "Ibalik muna ang 5 sinampay kay Aling Linda.", "Portraits/linda");
     Object& farewell = AddSign(level, {75.4f, 0}, "Bukas na!\nTara sa dalampasigan!", "Portraits/sirena");
-    farewell.SetActive(false);
     const Gate gate = AddGate(level, {GateX, 0});
     AddScenery(level, "coconut-palm", {83, 0}, {.flip = true});
-    SceneExitTrigger& exit = AddExit(level, {81.4f, 0}, "Level1.2_SirenaCove");
-
-    level.continueButton.onClick.Add(exit, [gate, &exit, &reminder, &farewell] {
-        gate.Open();
-        exit.EnableTravel(true);
-        Hide(&reminder);
-        Show(&farewell);
-    });
+    AddGatedExit(level, gate, {81.4f, 0}, "Level1.2_SirenaCove");
+    reminder.SetParent(gate.shut);
+    farewell.SetParent(gate.opened);
 }
 
 }  // namespace

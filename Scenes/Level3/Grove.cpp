@@ -8,7 +8,6 @@
 #include "Kits/Play/Guide.h"
 #include "Kits/World/Props.h"
 #include "Kits/World/Terrain.h"
-#include "Shell/SceneExitTrigger.h"
 #include "Templates/Effects.h"
 
 namespace salita {
@@ -142,13 +141,8 @@ void AddOldGate(Level& level) {
     Scatter(level, "ruin-pillar", {84.8f, 97.6f});
     AddScenery(level, "bamboo-clump", {99.4f, 0});
     const Gate gate = AddGate(level, GateFoot, "old-gate");
-    SceneExitTrigger& exit = AddExit(level, GateFoot + Vec2{3.4f, 0}, "Level3.2_KapreBridge");
-
-    level.continueButton.onClick.Add(exit, [gate, &exit, &reminder] {
-        gate.Open();
-        exit.EnableTravel(true);
-        Hide(&reminder);
-    });
+    AddGatedExit(level, gate, GateFoot + Vec2{3.4f, 0}, "Level3.2_KapreBridge");
+    reminder.SetParent(gate.shut);
 }
 
 /// For the child who stands at a padlock and cannot open it, and the one who has run past it.

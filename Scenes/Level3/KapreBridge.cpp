@@ -49,9 +49,7 @@ void AddArena(Level& level) {
                                                .card = &KapreCard()});
     KapreBoss& kapre = AddKapre(level, encounter, {Brink, 0});
     KeepInSight(level.camera, kapre);
-    Label& hint = AddWeaponHint(level, kapre, "Isulat at pulutin\nang tirador!");
-    hint.Get<Widget>()->size.x = 440;  // beside his face, not over it
-    hint.Owner().local.position.x = -80;
+    AddWeaponHint(level, kapre, "Isulat at pulutin\nang tirador!", HintRow::SecondLeftHalf);
     level.manager.bossRewardId = 3002;
 }
 

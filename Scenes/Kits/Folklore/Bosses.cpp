@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Kits/Folklore/LoreCards.h"
-#include "Kits/Play/Guide.h"
 #include "Kits/World/Terrain.h"
 #include "Templates/Effects.h"
 
@@ -28,7 +27,7 @@ Encounter AddEncounter(Level& level, const EncounterPlan& plan) {
     AddZone(level, "Start zone", arena).Add<ManananggalStartZone>().encounterManager = manager;
 
     const Message intro =
-        AddMessage(level.panels, "Intro", {plan.portrait, "", "Handa na ako!", "Continue intro", true});
+        AddMessage(level.panels, "Intro", {plan.portrait, "", "Handa na ako!", "Continue intro", Mood::Grave});
     intro.button.onClick.Add(manager, &ManananggalEncounterManager::ContinueIntro);
     manager.introPanel = intro.root;
     manager.introText = intro.text;
@@ -60,12 +59,12 @@ void JoinEncounter(Level& level, Encounter& encounter, Boss& boss, std::string_v
     boss.playerTarget = level.dude.object;
 }
 
-Label& AddWeaponHint(Level& level, const Boss& boss, std::string text) {
+void AddWeaponHint(Level& level, const Boss& boss, std::string text, HintRow row) {
     const auto needsWeapon = [&boss, &hands = level.dude.hands] {
         const bool isArmed = IsShown(hands.throwGarlicButton) || IsShown(hands.shootButton);
         return IsShown(boss.healthUI) && boss.CurrentHealth() == boss.hitsToDefeat && !isArmed;
     };
-    return AddHint(level, "Icons/note", std::move(text), needsWeapon, HintRow::Second);
+    AddHint(level, "Icons/note", std::move(text), needsWeapon, row);
 }
 
 ManananggalBoss& AddManananggal(Level& level, Encounter& encounter, Vec2 centre, Vec2 sway) {

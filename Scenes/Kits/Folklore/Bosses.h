@@ -2,6 +2,7 @@
 
 #include "Gameplay/Bosses/ManananggalBoss.h"
 #include "Gameplay/Bosses/ManananggalEncounterManager.h"
+#include "Kits/Play/Guide.h"
 #include "Kits/Play/Level.h"
 
 namespace salita {
@@ -29,7 +30,7 @@ Encounter AddEncounter(Level& level, const EncounterPlan& plan);
 void JoinEncounter(Level& level, Encounter& encounter, Boss& boss, std::string_view portrait);
 
 /// For the child who walks into the fight with nothing to throw or shoot.
-Label& AddWeaponHint(Level& level, const Boss& boss, std::string text);
+void AddWeaponHint(Level& level, const Boss& boss, std::string text, HintRow row = HintRow::Second);
 
 /// She hovers in a figure of eight, `sway` to either side of `centre`, and her children go with her.
 ManananggalBoss& AddManananggal(Level& level, Encounter& encounter, Vec2 centre, Vec2 sway = {1.5f, 0.9f});

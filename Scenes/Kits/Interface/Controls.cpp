@@ -156,10 +156,11 @@ Modal AddModal(Object& parent, std::string name, Vec2 size) {
 
 Message AddMessage(Object& parent, std::string name, const MessageLook& look) {
     const Modal modal = AddModal(parent, std::move(name), {920, 420});
-    const char* sky = look.isGrave ? "Screens/message-card-night" : "Screens/message-card";
+    const bool isGrave = look.mood == Mood::Grave;
+    const char* sky = isGrave ? "Screens/message-card-night" : "Screens/message-card";
     Object& card = AddImage(modal.panel, sky, {Anchor::Left, {150, -8}}).Owner();
     AddImage(card, look.picture, {.size = {200, 200}}).Owner().Add<PulseEffect>().pulseAmount = 0.03f;
-    if (!look.isGrave) AddImage(modal.panel, "Screens/message-bunting", {Anchor::Top, {0, -20}});
+    if (!isGrave) AddImage(modal.panel, "Screens/message-bunting", {Anchor::Top, {0, -20}});
     Label& text = AddLabel(modal.panel, "Text", look.text, Inset(296, 54, 28, 134), {Theme::Caption});
     return {modal.root, text,
             AddButton(modal.panel, look.button, {Anchor::Bottom, {134, 76}, {320, 92}}, {.name = look.buttonName})};

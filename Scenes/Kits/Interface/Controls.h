@@ -112,12 +112,15 @@ struct Message {
     Button& button;
 };
 
+/// A danger or a setback is grave: it gets a night sky, and no bunting.
+enum class Mood { Festive, Grave };
+
 struct MessageLook {
     std::string picture;
     std::string text;
     std::string button;
     std::string buttonName;  // the caption when empty
-    bool isGrave = false;    // a danger or a setback: a night sky, and no bunting
+    Mood mood = Mood::Festive;
 };
 
 Message AddMessage(Object& parent, std::string name, const MessageLook& look);

@@ -4,7 +4,6 @@
 
 #include "Effects/EachFrame.h"
 #include "Engine/Time.h"
-#include "Ui/Canvas.h"
 #include "Ui/Image.h"
 
 namespace salita {
@@ -27,17 +26,27 @@ Label& AddHint(Level& level, std::string_view picture, std::string text, Conditi
     Label& hint = AddBanner(level.hud.canvas, "Hint");
     hint.text = std::move(text);
     hint.padding.x = 96;
-    if (row == HintRow::Second) hint.Owner().local.position.y -= 86;
+    if (row != HintRow::First) hint.Owner().local.position.y -= 86;
+    if (row == HintRow::SecondLeftHalf) {
+        hint.Get<Widget>()->size.x = 440;
+        hint.Owner().local.position.x = -80;
+    }
     AddImage(hint.Owner(), picture, {Anchor::Left, {52, 0}, {72, 72}});
     ShowWhile(level, hint.Owner(),
               [wordBox = level.manager.promptPanel, holds = std::move(holds)] { return !IsShown(wordBox) && holds(); });
     return hint;
 }
 
+Label& AddSpeechBubble(Object& parent, Vec2 tip, std::string text, int depth) {
+    Label& words = AddSpeech(AddWorldCanvas(parent, "Speech bubble", tip, depth), std::move(text),
+                             {.at = {34, 80}, .size = {340, 100}});
+    words.font = Theme::InWorld;
+    return words;
+}
+
 void AddRemark(Level& level, Vec2 tip, std::string text, Condition holds) {
     Object& remark = level.scene.Add("Remark", tip);
-    remark.Add<WorldCanvas>().sortingLayer = Depth::Props;
-    AddSpeech(remark, std::move(text), {.at = {34, 80}, .size = {340, 100}}).font = Theme::InWorld;
+    AddSpeechBubble(remark, {}, std::move(text), Depth::Props);
     ShowWhile(level, remark, std::move(holds));
 }
 

@@ -17,13 +17,14 @@ void ShowWhile(Level& level, Object& target, Condition holds);
 /// A message that is open when the level begins, until its button is pressed.
 void AddGreeting(Level& level, std::string name, const MessageLook& look);
 
-/// The second row lies under a boss's health bar, or the tally of herbs.
-enum class HintRow { First, Second };
+/// The second row lies under a boss's health bar, or the tally of herbs. Its left half stays clear of a giant's face.
+enum class HintRow { First, Second, SecondLeftHalf };
 
 /// A banner with a picture. It gives way to the word box.
 Label& AddHint(Level& level, std::string_view picture, std::string text, Condition holds, HintRow row = HintRow::First);
 
-/// A speech bubble of two short lines, whose tail ends at `tip`.
+/// Room for two short lines, with a tail that ends at `tip`. A remark is one that shows while something holds.
+Label& AddSpeechBubble(Object& parent, Vec2 tip, std::string text, int depth);
 void AddRemark(Level& level, Vec2 tip, std::string text, Condition holds);
 
 struct Advice {

@@ -54,9 +54,8 @@ void ExplainNoFlying(Level& level) {
     if (!plan.offersBird) excuses["bird"] = "Walang ibon dito.\nIba na lang!";
 
     Object& thought = *level.dude.object.Get<PlayerThoughtBubble>()->bubbleObject;
-    Object& excuse = AddWorldCanvas(thought, "Excuse", {-0.7f, -0.4f}, Depth::Effects);
-    Label& words = AddSpeech(excuse, "", {.at = {34, 80}, .size = {340, 100}});
-    words.font = {26};
+    Object& excuse = thought.AddChild("Excuse");
+    Label& words = AddSpeechBubble(excuse, {-0.7f, -0.4f}, "", Depth::Effects);
     KeepUpToDate(level, [&thought, &excuse, &words, excuses, &input = *level.manager.promptInputField] {
         if (TextInput::Focused() != &input) return;
         const auto found = excuses.find(PuzzleManager::ParseSpawnRequest(input.Text()).objectKey);
@@ -103,8 +102,8 @@ Level AddLevel(Scene& scene, const LevelPlan& plan) {
 }
 
 Object& AddGameOverPanel(Level& level, std::string name, std::string picture, std::string text) {
-    const Message panel =
-        AddMessage(level.panels, std::move(name), {std::move(picture), std::move(text), "Ulitin", "Try again", true});
+    const Message panel = AddMessage(level.panels, std::move(name),
+                                     {std::move(picture), std::move(text), "Ulitin", "Try again", Mood::Grave});
     panel.button.onClick.Add(*FindFirst<PauseMenuUI>(Search::Everything), &PauseMenuUI::RestartLevel);
     return panel.root;
 }
@@ -120,7 +119,7 @@ Button& AddDefeat(Level& level, Vec2 checkpointFeet, int barRow) {
     const Message defeat =
         AddMessage(level.panels, "Defeat",
                    {"Portraits/dude-dazed", "Naku, naubos ang lakas ni Dude!\nKaya mo ito. Subukan ulit!", "Ulitin",
-                    "Respawn", true});
+                    "Respawn", Mood::Grave});
     health.defeatPanel = defeat.root;
     return defeat.button;
 }

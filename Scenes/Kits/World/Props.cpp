@@ -146,4 +146,12 @@ SceneExitTrigger& AddExit(Level& level, Vec2 foot, std::string nextScene) {
     return exit;
 }
 
+void AddGatedExit(Level& level, const Gate& gate, Vec2 foot, std::string nextScene) {
+    SceneExitTrigger& exit = AddExit(level, foot, std::move(nextScene));
+    level.continueButton.onClick.Add(exit, [gate, &exit] {
+        gate.Open();
+        exit.EnableTravel(true);
+    });
+}
+
 }  // namespace salita

@@ -59,4 +59,7 @@ Gate AddGate(Level& level, Vec2 foot, std::string_view picture = "gate");
 /// An arrow, and a zone from there to the level's right end that leads on to another scene. It starts locked.
 SceneExitTrigger& AddExit(Level& level, Vec2 foot, std::string nextScene);
 
+/// The same behind a gate. Both open when the child goes on from the level's success panel.
+void AddGatedExit(Level& level, const Gate& gate, Vec2 foot, std::string nextScene);
+
 }  // namespace salita
