@@ -97,7 +97,7 @@ void AddTrees(Level& level, Condition isGreen) {
 void AddNunosLament(Level& level) {
     using enum TownSpeaker;
     Object& nuno = AddOnlooker(level, "Nuno", "nuno", {8.6f, 0.74f});
-    AddTalk(level, AddTownDialogue(level.panels), 6, 12,
+    AddTalk(level, AddTownDialogue(level), 6, 12,
             {
                 {Nuno, "Tingnan mo ang gubat ko, bata. Wala nang lilim. Wala nang matirhan ang mga ibon."},
                 {Dude, "Tabi-tabi po, Nuno. Patawad po sa ginawa ng mga tao. Magtatanim po ako ng mga bagong puno!"},

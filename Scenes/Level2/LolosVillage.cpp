@@ -66,7 +66,7 @@ void BuildLolosVillage(Scene& scene) {
     exit.nextSceneName = "Level2.1_FelyBackyard";
     exit.exitOffset = GateX + 2.8f - level.camera.maxX;
 
-    AddTalk(level, AddTownDialogue(level.panels), LoloX - 1.8f, LoloX + 2, LolosStory())
+    AddTalk(level, AddTownDialogue(level), LoloX - 1.8f, LoloX + 2, LolosStory())
         .onDialogueEnded.Add(exit, [gate, &exit, &marker] {
             Hide(&marker);
             gate.Open();

@@ -182,7 +182,7 @@ void BuildNunoMound(Scene& scene) {
     AddOverheadLabel(level, "FireflyCountText");  // the jar finds it by that name
 
     // A rider is not stopped, so the zone reaches to wherever he gets off.
-    TownDialogueManager& box = AddTownDialogue(level.panels);
+    TownDialogueManager& box = AddTownDialogue(level);
     Object& marker = AddMarker(AddOnlooker(level, "Nuno", "nuno", {NunoX, 0}), "arrow-marker", {0, 1.6f});
     AddTalk(level, box, NunoX - 2, Width, NunosRequest()).onDialogueStarted.Add(marker, [&marker] { Hide(&marker); });
 

@@ -185,7 +185,7 @@ void BuildCave(Scene& scene) {
     AddToolWords(level);
     AddGuide(level, [dude = level.dude] { return Advise(dude); });
 
-    AddEntrance(level, AddTownDialogue(level.panels));
+    AddEntrance(level, AddTownDialogue(level));
     AddTunnel(level);
     AddClimb(level);
     AddTwinChasms(level);

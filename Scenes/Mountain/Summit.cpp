@@ -171,7 +171,7 @@ void BuildSummit(Scene& scene) {
                                    .startsTimer = true,
                                    .offersWings = false,
                                    .offersBird = false});
-    TownDialogueManager& dialogue = AddTownDialogue(level.panels);
+    TownDialogueManager& dialogue = AddTownDialogue(level);
     AddCamp(level, dialogue);
     AddSteppingStones(level);
     AddWideChasm(level);

@@ -1,5 +1,6 @@
 #include "Kits/Play/TownDialogue.h"
 
+#include "Kits/Play/Guide.h"
 #include "Kits/World/Terrain.h"
 #include "Shell/AudioManager.h"
 
@@ -25,6 +26,16 @@ TownDialogueManager& AddTownDialogue(Object& canvas) {
                                        {Theme::Green, "next", "Continue dialogue"});
     manager.continueButton->onClick.Add(manager, AudioManager::PlayClick);
     return manager;
+}
+
+TownDialogueManager& AddTownDialogue(Level& level) {
+    TownDialogueManager& box = AddTownDialogue(level.panels);
+    for (Object* canvas : {&level.hud.canvas, level.manager.noteButton->Parent()}) {
+        KeepUpToDate(level, [&box, &group = canvas->Add<CanvasGroup>()] {
+            group.alpha = IsShown(box.dialoguePanel) ? 0.0f : 1.0f;
+        });
+    }
+    return box;
 }
 
 TownDialogueTrigger& AddTalk(Level& level, TownDialogueManager& box, float left, float right,
