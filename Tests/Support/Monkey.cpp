@@ -83,7 +83,7 @@ void Monkey::FindTheWayOut() {
         if (tries == 1000) game.Fail("no button leads out of here");
         game.GetEngine().input.Post(Input::FocusLost{});  // a finger that rests on a button keeps it from clicking
         if (Chance(0.1f)) Swipe();
-        PressAButton();
+        if (const auto point = AnyButton(true)) Tap(*point);
         Wait(0.1f);
     }
 }
@@ -294,9 +294,9 @@ void Monkey::Wait(float seconds) {
     for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) Frame();
 }
 
-std::optional<Vec2> Monkey::AnyButton() {
+std::optional<Vec2> Monkey::AnyButton(bool wantsOut) {
     auto controls = ReachableControls();
-    if (Chance(0.85f))
+    if (!wantsOut && Chance(0.85f))
         std::erase_if(controls,
                       [](const Widget* control) { return std::ranges::count(Setbacks, control->Name()) > 0; });
     return controls.empty() ? std::nullopt : std::optional(AnyOf(controls)->Bounds().Centre());

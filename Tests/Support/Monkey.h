@@ -50,7 +50,9 @@ private:
     void Frame();
     void Wait(float seconds);
 
-    std::optional<Vec2> AnyButton();
+    /// The centre of a reachable control; one that sets the child back is passed over most of the time, unless
+    /// the monkey wants out.
+    std::optional<Vec2> AnyButton(bool wantsOut = false);
     std::string AnyText();
     Vec2 AnyPoint();
     Vec2 AnyPointOn(const Collider& collider);
