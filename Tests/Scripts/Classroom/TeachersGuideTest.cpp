@@ -24,6 +24,10 @@ TEST(TeachersGuide, AChildJoinsTheExampleClassPlaysAChapterAndTakesItsQuiz) {
     ScreenSteps::OpenLevel(game, 1);
     PlayLevel1(game);
     game.WaitForScene("ChapterCompleteScene");
+    game.Tap("Leaderboard");
+    game.WaitForText("Jun Cruz (You)");
+    game.Screenshot("classroom/leaderboard-one-row");
+    game.Tap("Close");
 
     game.Tap("Quiz");
     game.WaitForText("Quiz 1\nAcross the River");
