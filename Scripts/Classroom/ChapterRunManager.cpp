@@ -45,6 +45,7 @@ void ChapterRunManager::CompleteCurrentChapter() {
     last.chapter = chapterNumber;
     last.time = GetElapsedTime();
     lastCompletedRun = {runsStarted, GetStudentBestTimeKey()};
+    newestRunByKey[lastCompletedRun.bestTimeKey] = runsStarted;
 
     SaveLocalPersonalBest();
     SaveResultToCloud();
@@ -89,7 +90,7 @@ void ChapterRunManager::OnCloudSaveCompleted(const Run& run, bool success, const
 
 /// The school's best holds even over a lower one on the device, but not over that of a run it has yet to hear of.
 void ChapterRunManager::SaveCloudBestLocally(const Run& run, float cloudBestTime) const {
-    const bool overtaken = run.number != lastCompletedRun.number && run.bestTimeKey == lastCompletedRun.bestTimeKey;
+    const bool overtaken = newestRunByKey.at(run.bestTimeKey) != run.number;
     if (cloudBestTime > 0 && !overtaken) StoreBestTime(run.bestTimeKey, cloudBestTime);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "Engine/Component.h"
@@ -67,6 +68,7 @@ private:
     bool timerRunning = false;
     int runsStarted = 0;
     Run lastCompletedRun;
+    std::map<std::string, int> newestRunByKey;  // the last run that completed under each best-time key
     Result last;
 };
 

@@ -107,5 +107,20 @@ TEST_F(ChapterTimer, ALateReportDoesNotUndoTheBestOfANewerRun) {
     EXPECT_NEAR(Timer().LastBestTime(), 1, AFewFrames);
 }
 
+TEST_F(ChapterTimer, ALateReportDoesNotUndoTheBestOfANewerRunEvenAfterAnotherStudentHasPlayed) {
+    game.log.Expect("cloud save failed");
+    game.log.Expect("was not saved");
+    game.School().Inject(Fault::Hold);
+    game.School().Inject(Fault::Fail, 3);
+    Finish(1, 3);
+    Finish(1, 1);
+    StudentAccountDatabase::SetActiveStudent("other");
+    Finish(1, 2);
+    game.School().Release();
+    game.Run(1);
+
+    EXPECT_NEAR(StoredBest(1), 1, AFewFrames);
+}
+
 }  // namespace
 }  // namespace salita
