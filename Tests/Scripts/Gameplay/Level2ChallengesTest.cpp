@@ -1,5 +1,8 @@
+#include <set>
+
 #include "Audio/AudioSource.h"
 #include "Engine/Time.h"
+#include "Gameplay/Level2/BreakableRock.h"
 #include "Gameplay/Level2/CleaningTool.h"
 #include "Gameplay/Level2/Firefly.h"
 #include "Gameplay/Level2/JarFireflyContainer.h"
@@ -227,6 +230,54 @@ TEST_F(Level2Challenges, FirefliesNeedAJarWithRoomAndHoldStillInAPause) {
     const Vec2 paused = FindFirst<FireflyCollectible>()->Position();
     game.Run(0.5f);
     EXPECT_EQ(FindFirst<FireflyCollectible>()->Position(), paused);
+}
+
+TEST_F(Level2Challenges, TheFullestJarCountsAndOfEqualsTheTypedOne) {
+    Ref<JarFireflyContainer> placed;
+    OpenWithTools([&](Level& yard) {
+        spawner->jarPrefab = FireflyJar();
+        AddLabel(AddGroup(yard.hud.canvas, "Counter"), "FireflyCountText", "", Whole);
+        Object& shelf = yard.scene.Add("Jar on a shelf", {30, 2});
+        placed = shelf.Add<JarFireflyContainer>();
+        placed->capturedFireflyVisualsParent = shelf;
+        placed->capturedFireflySprite = Sprite("Items/firefly-dot");
+        placed->hideCounterUntilFirstCapture = false;  // or the typed jar would not find the counter
+    });
+    JarFireflyContainer* const onTheShelf = placed;
+    EXPECT_EQ(Level2FireflyCompletionManager::GetJarContainer(), onTheShelf);
+
+    game.Type("garapon");
+    JarFireflyContainer* const typed = game.Find("Jar(Clone)").Get<JarFireflyContainer>();
+    EXPECT_EQ(Level2FireflyCompletionManager::GetJarContainer(), typed);
+    onTheShelf->TryStoreFirefly();
+    EXPECT_EQ(Level2FireflyCompletionManager::GetJarContainer(), onTheShelf);
+    typed->TryStoreFirefly();
+    EXPECT_EQ(Level2FireflyCompletionManager::GetJarContainer(), typed);
+}
+
+TEST_F(Level2Challenges, EveryBlowButTheLastCracksAStretchOfTheRockNotYetCracked) {
+    for (const int blows : {1, 3, 5}) {
+        SCOPED_TRACE(blows);
+        Ref<BreakableRock> rock;
+        OpenWithTools([&](Level& yard) {
+            rock = AddBoulder(yard, {20, 0}).Get<BreakableRock>();
+            rock->maxHits = blows;
+        });
+        const Rect face = rock->crackSpawnZone->Bounds();
+        const float stretch = face.Size().x / static_cast<float>(std::max(blows - 1, 1));
+
+        std::set<int> cracked;
+        for (int blow = 1; blow < blows; ++blow) {
+            rock->TakeHit();
+            const Object& crack = *All("Crack(Clone)").back();
+            EXPECT_TRUE(crack.IsAtOrUnder(rock->Owner()));
+            EXPECT_TRUE(face.Contains(crack.Position()));
+            cracked.insert(static_cast<int>((crack.Position().x - face.min.x) / stretch));
+        }
+        EXPECT_EQ(std::ssize(cracked), blows - 1);
+        rock->TakeHit();
+        EXPECT_FALSE(rock);
+    }
 }
 
 TEST_F(Level2Challenges, NunoTakesOnlyAFullJarInHandAndBothWatchersWaitForHisLastWord) {
