@@ -333,6 +333,36 @@ TEST_F(Level2Challenges, NunoTakesOnlyAFullJarInHandAndBothWatchersWaitForHisLas
     EXPECT_EQ(byPrompt->siblingObject->Position(), (Vec2{20, 1}));
 }
 
+TEST_F(Level2Challenges, NunoWithoutHisLinesSaysSoWhileDudeStaysAndLeavesTheJarInHisHand) {
+    Ref<Level2FireflyCompletionManager> challenge;
+    Ref<NunoJarInteraction> nuno;
+    OpenWithTools([&](Level& yard) {
+        spawner->jarPrefab = FireflyJar();
+        AddLabel(AddGroup(yard.hud.canvas, "Counter"), "FireflyCountText", "", Whole);
+        challenge = yard.scene.Add("Challenge").Add<Level2FireflyCompletionManager>();
+        nuno = AddAt<NunoJarInteraction>(yard, Start + 6);
+        nuno->completionManager = challenge;
+        nuno->dialogueManager = AddTownDialogue(yard.panels);
+        challenge->nunoJarInteractionObject = nuno->Owner();
+    });
+    game.TypeAndTake("garapon", "Jar(Clone)");
+    while (game.Find("Jar(Clone)").Get<JarFireflyContainer>()->TryStoreFirefly()) game.Frame();
+    game.Frame();
+    challenge->OnClaimRewardButtonPressed();
+
+    const char* const unconfigured = "Nuno's final dialogue is not configured.";
+    game.log.Expect(unconfigured);
+    game.WalkTo(Start + 6);
+    game.Run(0.5f);
+    EXPECT_GT(game.log.Count(unconfigured), 2);
+    EXPECT_TRUE(Hands().IsHoldingToolType(HeldToolType::Jar));
+
+    nuno->dialogueLines = {{TownSpeaker::Nuno, "Salamat!"}};
+    game.Run(0.1f);
+    EXPECT_TRUE(All("Jar(Clone)").empty());
+    EXPECT_TRUE(IsShown(nuno->dialogueManager->dialoguePanel));
+}
+
 }  // namespace
 
 }  // namespace salita
