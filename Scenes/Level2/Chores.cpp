@@ -12,7 +12,7 @@ Gate AddGateWithSign(Level& level, float x, std::string whileShut, std::string_v
 
     const Vec2 foot{x - 3.1f, 0};
     AddSign(level, foot, std::move(whileShut), picture).SetParent(gate.shut);
-    AddSign(level, foot, "Bukas na!\nSakay ng ibon?\nBumaba muna.", "Icons/drop").SetParent(gate.opened);
+    AddSign(level, foot, "Bukas na!\nNasa ibon ka?\nBumaba muna.", "Icons/drop").SetParent(gate.opened);
     return gate;
 }
 

@@ -15,9 +15,10 @@ std::vector<TownDialogueLine> LolosStory() {
     using enum TownSpeaker;
     return {
         {Dude, "Mano po, Lolo! Nawawala po si Bunso. Naglalaro lang po kami kahapon malapit sa punso."},
-        {Lolo, "Kaawaan ka ng Diyos, apo. Huwag kang matakot. Si Nuno ang nagtago sa kapatid mo."},
+        {Lolo, "Kaawaan ka ng Diyos, apo. Huwag kang matakot. Itinago ni Nuno ang kapatid mo."},
         {Dude, "Bakit po? Nagsabi naman po kami ng “Tabi-tabi po!”"},
-        {Lolo, "Malungkot at galit si Nuno. Nagtapon ng basura ang mga tao sa lupa niya at pinutol pa ang mga puno."},
+        {Lolo,
+         "Malungkot at galit si Nuno. Nagtapon ng basura ang mga tao sa lupa niya, at pinutol pa nila ang mga puno."},
         {Dude, "Kawawa naman po siya. Ano po ang maitutulong ko?"},
         {Lolo, "Linisin mo muna ang bakuran ni Aling Fely. Pagkatapos, magtanim ka ng mga puno sa gubat."},
         {Lolo, "Pagsapit ng gabi, puntahan mo si Nuno sa punso. Maging magalang ka, ha?"},

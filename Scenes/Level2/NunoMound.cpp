@@ -164,7 +164,7 @@ Object& AddReunion(Level& level, Object& returnPrompt, Object& dialoguePanel) {
 Advice AdviseTheHunt(const Dude& dude) {
     const bool rocksRemain = FindFirst<BreakableRock>() != nullptr;
     if (Advice advice = AdviceToGet(dude, rocksRemain ? Axe : Jar)) return advice;
-    if (rocksRemain) return {Axe.picture, "Lumapit sa bato.\nPaluin ito nang tatlong beses."};
+    if (rocksRemain) return {Axe.picture, "Lumapit sa bato.\nHampasin ito nang tatlong beses."};
     if (Level2FireflyCompletionManager::GetJarContainer()->IsFull()) return {};
     if (dude.hands.IsRidingBird()) return {"Icons/drop", "Takot sa ibon ang mga alitaptap.\nBumaba ka muna."};
     return {"Icons/firefly", "Lapitan ang mga alitaptap\npara makahuli ng lima."};

@@ -50,21 +50,25 @@ TEST_F(Playthrough, WrongBinsDefeatDudeAndTheBackyardStartsOver) {
     game.Tap("Respawn");
 
     game.WaitForText("10 / 10");
+    game.Screenshot("level2/respawned");
     EXPECT_TRUE(game.Shows("Basura: 0/9"));
     EXPECT_FALSE(game.CanTap("Itapon") || game.CanTap("Drop"));
     game.Run(1);
     game.TypeAndTake("walis", "Broom(Clone)");
     SortTheTrash(game);
     game.WaitForText("Nakuha mo na ang reward para sa gawaing ito.");
+    game.Screenshot("level2/trash-done-again");
     game.Tap("Continue");
     game.WalkTo("Exit");
     game.WaitForScene(Forest);
     EXPECT_EQ(StudentAccountDatabase::GetActiveStudentCoins(), 1);
 }
 
-/// Opens a scene of level 2 and gets past whoever speaks at its start.
+/// Opens a scene of level 2 and gets past whoever speaks at its start. Lolo is left waiting, since his story opens
+/// the way.
 void Enter(Player& game, std::string_view scene) {
     game.Open(scene);
+    if (scene == Village) return;
     if (scene == Backyard) return game.Tap("Close request");
     game.WalkTo("Nuno");
     HearOut(game);
@@ -75,8 +79,8 @@ TEST_F(Playthrough, AToolDraggedToAnyCornerCanBeFetched) {
         const char* scene;
         float x;
     };
-    // He first lets go of it while pressed against a gate, a cliff or a rock.
-    for (const auto& [scene, x] : {Place{Backyard, 53}, Place{Forest, 40}, Place{Mound, 24.8f}}) {
+    // He first lets go of it while pressed against a gate, a cliff or a rock, or in the village, short of Lolo.
+    for (const auto& [scene, x] : {Place{Village, 12}, Place{Backyard, 53}, Place{Forest, 40}, Place{Mound, 24.8f}}) {
         for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0.9f, 0.3f}}) {
             SCOPED_TRACE(testing::Message() << scene << " " << corner.x << " " << corner.y);
             Enter(game, scene);
@@ -119,9 +123,12 @@ TEST_F(Playthrough, NoWayOutOfLevel2OpensEarly) {
     expectShut(Village, 44);
 
     for (const auto& [scene, barrier] : {std::pair{Backyard, 54.4f}, {Forest, 54.4f}, {Mound, 26.4f}}) {
-        Enter(game, scene);
-        game.TypeAndTake("pakpak", "Wings(Clone)");
-        expectShut(scene, barrier);
+        for (const auto& [word, copy] : {std::pair{"pakpak", "Wings(Clone)"}, {"ibon", "Bird(Clone)"}}) {
+            SCOPED_TRACE(word);
+            Enter(game, scene);
+            game.TypeAndTake(word, copy);
+            expectShut(scene, barrier);
+        }
     }
     push("Left", "Down");
     EXPECT_EQ(ActiveSceneName(), Mound) << "the way home waits for Bunso";

@@ -1,5 +1,8 @@
+#include <set>
+
 #include "Audio/AudioSource.h"
 #include "Engine/Time.h"
+#include "Gameplay/Level2/BreakableRock.h"
 #include "Gameplay/Level2/CleaningTool.h"
 #include "Gameplay/Level2/Firefly.h"
 #include "Gameplay/Level2/JarFireflyContainer.h"
@@ -229,6 +232,54 @@ TEST_F(Level2Challenges, FirefliesNeedAJarWithRoomAndHoldStillInAPause) {
     EXPECT_EQ(FindFirst<FireflyCollectible>()->Position(), paused);
 }
 
+TEST_F(Level2Challenges, TheFullestJarCountsAndOfEqualsTheTypedOne) {
+    Ref<JarFireflyContainer> placed;
+    OpenWithTools([&](Level& yard) {
+        spawner->jarPrefab = FireflyJar();
+        AddLabel(AddGroup(yard.hud.canvas, "Counter"), "FireflyCountText", "", Whole);
+        Object& shelf = yard.scene.Add("Jar on a shelf", {30, 2});
+        placed = shelf.Add<JarFireflyContainer>();
+        placed->capturedFireflyVisualsParent = shelf;
+        placed->capturedFireflySprite = Sprite("Items/firefly-dot");
+        placed->hideCounterUntilFirstCapture = false;  // or the typed jar would not find the counter
+    });
+    JarFireflyContainer* const onTheShelf = placed;
+    EXPECT_EQ(Level2FireflyCompletionManager::GetJarContainer(), onTheShelf);
+
+    game.Type("garapon");
+    JarFireflyContainer* const typed = game.Find("Jar(Clone)").Get<JarFireflyContainer>();
+    EXPECT_EQ(Level2FireflyCompletionManager::GetJarContainer(), typed);
+    onTheShelf->TryStoreFirefly();
+    EXPECT_EQ(Level2FireflyCompletionManager::GetJarContainer(), onTheShelf);
+    typed->TryStoreFirefly();
+    EXPECT_EQ(Level2FireflyCompletionManager::GetJarContainer(), typed);
+}
+
+TEST_F(Level2Challenges, EveryBlowButTheLastCracksAStretchOfTheRockNotYetCracked) {
+    for (const int blows : {1, 3, 5}) {
+        SCOPED_TRACE(blows);
+        Ref<BreakableRock> rock;
+        OpenWithTools([&](Level& yard) {
+            rock = AddBoulder(yard, {20, 0}).Get<BreakableRock>();
+            rock->maxHits = blows;
+        });
+        const Rect face = rock->crackSpawnZone->Bounds();
+        const float stretch = face.Size().x / static_cast<float>(std::max(blows - 1, 1));
+
+        std::set<int> cracked;
+        for (int blow = 1; blow < blows; ++blow) {
+            rock->TakeHit();
+            const Object& crack = *All("Crack(Clone)").back();
+            EXPECT_TRUE(crack.IsAtOrUnder(rock->Owner()));
+            EXPECT_TRUE(face.Contains(crack.Position()));
+            cracked.insert(static_cast<int>((crack.Position().x - face.min.x) / stretch));
+        }
+        EXPECT_EQ(std::ssize(cracked), blows - 1);
+        rock->TakeHit();
+        EXPECT_FALSE(rock);
+    }
+}
+
 TEST_F(Level2Challenges, NunoTakesOnlyAFullJarInHandAndBothWatchersWaitForHisLastWord) {
     Ref<Level2FireflyCompletionManager> challenge;
     Ref<TownDialogueManager> box;
@@ -280,6 +331,36 @@ TEST_F(Level2Challenges, NunoTakesOnlyAFullJarInHandAndBothWatchersWaitForHisLas
     EXPECT_EQ(siblingsAfterTalk(), 2);
     EXPECT_NEAR(byZone->siblingObject->Position().x, Start + 1.2f, 0.01);
     EXPECT_EQ(byPrompt->siblingObject->Position(), (Vec2{20, 1}));
+}
+
+TEST_F(Level2Challenges, NunoWithoutHisLinesSaysSoWhileDudeStaysAndLeavesTheJarInHisHand) {
+    Ref<Level2FireflyCompletionManager> challenge;
+    Ref<NunoJarInteraction> nuno;
+    OpenWithTools([&](Level& yard) {
+        spawner->jarPrefab = FireflyJar();
+        AddLabel(AddGroup(yard.hud.canvas, "Counter"), "FireflyCountText", "", Whole);
+        challenge = yard.scene.Add("Challenge").Add<Level2FireflyCompletionManager>();
+        nuno = AddAt<NunoJarInteraction>(yard, Start + 6);
+        nuno->completionManager = challenge;
+        nuno->dialogueManager = AddTownDialogue(yard.panels);
+        challenge->nunoJarInteractionObject = nuno->Owner();
+    });
+    game.TypeAndTake("garapon", "Jar(Clone)");
+    while (game.Find("Jar(Clone)").Get<JarFireflyContainer>()->TryStoreFirefly()) game.Frame();
+    game.Frame();
+    challenge->OnClaimRewardButtonPressed();
+
+    const char* const unconfigured = "Nuno's final dialogue is not configured.";
+    game.log.Expect(unconfigured);
+    game.WalkTo(Start + 6);
+    game.Run(0.5f);
+    EXPECT_GT(game.log.Count(unconfigured), 2);
+    EXPECT_TRUE(Hands().IsHoldingToolType(HeldToolType::Jar));
+
+    nuno->dialogueLines = {{TownSpeaker::Nuno, "Salamat!"}};
+    game.Run(0.1f);
+    EXPECT_TRUE(All("Jar(Clone)").empty());
+    EXPECT_TRUE(IsShown(nuno->dialogueManager->dialoguePanel));
 }
 
 }  // namespace

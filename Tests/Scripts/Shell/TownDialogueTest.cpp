@@ -78,6 +78,31 @@ TEST_F(TownDialogue, ConversationsThatInterruptOrFollowEachOtherGiveTheFirstTime
     EXPECT_EQ(Time::Scale(), 0.5f);
 }
 
+TEST_F(TownDialogue, AZoneThatIsReArmedTalksAgainAndAnUnpausedTalkLetsTheGameRun) {
+    zone->dialogueManager = box;
+    zone->dialogueLines = {{TownSpeaker::Nuno, "Tabi-tabi po."}};
+    box->pauseGameDuringDialogue = false;
+    Time::SetScale(0.5f);
+    int started = 0;
+    zone->onDialogueStarted.Add(*zone, [&] { ++started; });
+
+    const auto talk = [&] {
+        StepIntoZone(game);
+        const bool opened = IsShown(box->dialoguePanel);
+        EXPECT_EQ(Time::Scale(), 0.5f);
+        if (opened) ReadLine();
+        return opened;
+    };
+    EXPECT_TRUE(talk());
+    EXPECT_FALSE(talk());
+    zone->ResetTrigger();
+    EXPECT_TRUE(talk());
+    zone->triggerOnlyOnce = false;
+    EXPECT_TRUE(talk());
+    EXPECT_TRUE(talk());
+    EXPECT_EQ(started, 4);
+}
+
 TEST_F(TownDialogue, MissingPiecesAreReportedAndNeverFreezeTheGame) {
     game.log.Expect("No dialogue lines were provided.");
     box->StartDialogue({}, [] { ADD_FAILURE(); });
