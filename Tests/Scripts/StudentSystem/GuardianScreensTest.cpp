@@ -215,5 +215,19 @@ TEST_F(GuardianScreens, ThePickerRecoversFromASilentSchoolAndMayBeLeftWhileItLoa
     OpenStudent(game, "Maya Cruz");
 }
 
+TEST_F(GuardianScreens, APickerThatCannotReachTheSchoolSaysSoAndLeadsBack) {
+    game.log.Expect("start-up check failed");
+    OpenPicker();
+    game.Tap("Back");
+    game.School().Inject(Fault::Fail);
+    game.Tap("Choose a student");
+    game.WaitForText("The connection to the school is not ready.");
+    game.Tap("Refresh");
+    EXPECT_FALSE(game.CanTap("Maya Cruz"));
+    game.Tap("Back");
+    game.Tap("Choose a student");
+    OpenStudent(game, "Maya Cruz");
+}
+
 }  // namespace
 }  // namespace salita
