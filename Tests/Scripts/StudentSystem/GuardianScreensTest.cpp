@@ -94,6 +94,22 @@ TEST_F(GuardianScreens, TheLoginOutlastsASchoolThatIsDownSilentOrFailsHalfway) {
     SignIn(game);
 }
 
+TEST_F(GuardianScreens, ASignInBegunJustAfterAnAdmissionDecidesWhereTheGuardianGoes) {
+    game.log.Expect("Reading the guardian's profile failed");
+    game.Open("GuardianLoginScene");
+    game.Run(0.5f);
+    SubmitLogin(game, DemoEmail, DemoPassword);
+    game.WaitForText("Login successful!");
+    game.School().Inject(Fault::Fail, 2);
+    game.Tap("Log in");
+    game.WaitForText("Failed to verify account role.");
+    game.Run(2);
+    EXPECT_EQ(ActiveSceneName(), "GuardianLoginScene");
+    EXPECT_EQ(Guardian(), "");
+
+    SignIn(game);
+}
+
 TEST_F(GuardianScreens, LeavingDuringASignInAdmitsNobody) {
     game.Open("GuardianLoginScene");
     game.Run(0.5f);
