@@ -43,6 +43,7 @@ protected:
 
 TEST_F(StudentForm, AsksForEachMissingAnswerInTurn) {
     game.Tap("Add a student");
+    EXPECT_TRUE(game.Shows("Selected Avatar: None") && game.Shows("Selected Gender: None"));
     ExpectRefusal("Please enter the student name.");
     game.Fill("Name", "Lito");
     ExpectRefusal("Please enter the age.");
