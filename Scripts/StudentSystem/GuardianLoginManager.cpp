@@ -45,6 +45,7 @@ void GuardianLoginManager::Login() {
     }
 
     isSigningIn = true;
+    pendingSceneLoad.Stop();
     SetInputsInteractable(false);
     ShowMessage("Signing in...");
     CloudClient::Current().SignIn(email, password, this, [this](const CloudResult<CloudUser>& user) {
@@ -72,7 +73,7 @@ void GuardianLoginManager::LoadParentProfile(const CloudUser& user) {
 
         GuardianSession::Remember(user.uid, profile.Text("fullName"), profile.Text("email", user.email));
         EndSignIn("Login successful!");
-        CallAfter(SecondsToReadSuccess, [this] { LoadNextScene(); });
+        pendingSceneLoad = CallAfter(SecondsToReadSuccess, [this] { LoadNextScene(); });
     });
 }
 

@@ -29,6 +29,7 @@ private:
 
     bool cloudReady = false;
     bool isSigningIn = false;
+    RoutineHandle pendingSceneLoad;  // an admission's; a sign-in begun after it decides instead
 };
 
 }  // namespace salita

@@ -21,6 +21,7 @@ TEST_F(Playthrough, NewStudent) {
     game.log.Expect("Signing in failed");
     SubmitLogin(game, DemoEmail, "a wrong guess");
     game.WaitForText("Login failed. Check email or password.");
+    EXPECT_EQ(game.log.Count("a wrong guess"), 0);
     game.Screenshot("front/login-failed");
     SignIn(game);
 

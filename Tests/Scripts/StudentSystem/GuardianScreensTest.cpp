@@ -94,6 +94,22 @@ TEST_F(GuardianScreens, TheLoginOutlastsASchoolThatIsDownSilentOrFailsHalfway) {
     SignIn(game);
 }
 
+TEST_F(GuardianScreens, ASignInBegunJustAfterAnAdmissionDecidesWhereTheGuardianGoes) {
+    game.log.Expect("Reading the guardian's profile failed");
+    game.Open("GuardianLoginScene");
+    game.Run(0.5f);
+    SubmitLogin(game, DemoEmail, DemoPassword);
+    game.WaitForText("Login successful!");
+    game.School().Inject(Fault::Fail, 2);
+    game.Tap("Log in");
+    game.WaitForText("Failed to verify account role.");
+    game.Run(2);
+    EXPECT_EQ(ActiveSceneName(), "GuardianLoginScene");
+    EXPECT_EQ(Guardian(), "");
+
+    SignIn(game);
+}
+
 TEST_F(GuardianScreens, LeavingDuringASignInAdmitsNobody) {
     game.Open("GuardianLoginScene");
     game.Run(0.5f);
@@ -211,6 +227,20 @@ TEST_F(GuardianScreens, ThePickerRecoversFromASilentSchoolAndMayBeLeftWhileItLoa
     game.School().Release();
     game.Run(0.5f);
     game.Screenshot("front/parent-menu");
+    game.Tap("Choose a student");
+    OpenStudent(game, "Maya Cruz");
+}
+
+TEST_F(GuardianScreens, APickerThatCannotReachTheSchoolSaysSoAndLeadsBack) {
+    game.log.Expect("start-up check failed");
+    OpenPicker();
+    game.Tap("Back");
+    game.School().Inject(Fault::Fail);
+    game.Tap("Choose a student");
+    game.WaitForText("The connection to the school is not ready.");
+    game.Tap("Refresh");
+    EXPECT_FALSE(game.CanTap("Maya Cruz"));
+    game.Tap("Back");
     game.Tap("Choose a student");
     OpenStudent(game, "Maya Cruz");
 }

@@ -43,6 +43,7 @@ protected:
 
 TEST_F(StudentForm, AsksForEachMissingAnswerInTurn) {
     game.Tap("Add a student");
+    EXPECT_TRUE(game.Shows("Selected Avatar: None") && game.Shows("Selected Gender: None"));
     ExpectRefusal("Please enter the student name.");
     game.Fill("Name", "Lito");
     ExpectRefusal("Please enter the age.");
@@ -190,6 +191,25 @@ TEST_F(StudentForm, EditsTheStudentItLoadedEvenWhenAnEarlierFileIsMissing) {
     Validate(DemoClassCode);
     ExpectRefusal("Student account not found.");
     EXPECT_EQ(LoadStudents().at(1).studentName, "Tres");
+}
+
+TEST_F(StudentForm, AnEditWithAnUncheckedCodeStaysOnTheDeviceUntilTheSchoolsCopyIsOpened) {
+    game.log.Expect("classroom link is missing");
+    CreateStudent(game, "Lito");
+    const std::string id = LoadStudents().at(0).studentId;
+    Edit(0);
+    game.Fill("Class code", "mabini");
+    ExpectRefusal("The class code was changed. Please validate it again.");
+    game.Tap("Save");
+    game.WaitForText("Student account updated successfully. Local save worked, but cloud sync failed.");
+    EXPECT_EQ(LoadStudents().at(0).classroomId, "");
+    EXPECT_EQ(LoadStudents().at(0).classCodeUsed, "MABINI");
+    EXPECT_EQ(AtSchool("students/" + id).Text("classCode"), DemoClassCode);
+
+    game.WaitForText("Lito");
+    OpenStudent(game, "Lito");
+    EXPECT_EQ(StudentAccountDatabase::LoadActiveStudent()->classroomId, "rizal");
+    EXPECT_EQ(ClassSize(), sizeAtFirst + 1);
 }
 
 }  // namespace
