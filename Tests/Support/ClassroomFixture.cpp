@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "Admin/Admin.h"
+#include "Cloud/CloudClient.h"
 #include "Embedded/EmbeddedSchool.h"
 #include "StudentSystem/StudentAccountDatabase.h"
 #include "Support/ScreenSteps.h"
@@ -32,6 +33,9 @@ ClassroomTest::ClassroomTest() {
     ScreenSteps::SignIn(game);
     ScreenSteps::OpenStudent(game, "Maya Cruz");
     studentId = StudentAccountDatabase::GetActiveStudentId();
+    // What opening the student sent is answered before a test makes the school fail, on a busy machine too.
+    EXPECT_TRUE(CloudClient::Current().WaitUntilIdle(std::chrono::seconds(30)));
+    game.Run(0.1f);
 }
 
 }  // namespace salita
