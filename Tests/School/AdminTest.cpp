@@ -69,6 +69,14 @@ TEST_F(AdminCommands, ASchoolMovesToPostgresWithItsAccounts) {
     EXPECT_EQ(School(moved).Handle({SignInRequest{"g@example.org", "hunter2 hunter2"}}).user.uid, "g");
 }
 
+TEST_F(AdminCommands, ANewDatabaseHoldsOnlyWhatWasImported) {
+    const TemporaryFolder folder;
+    address = folder.Path() / "new.db";
+    ASSERT_EQ(ImportText(R"({"documents": {"notes/n": {"n": 1}}})"), 0) << errors;
+    ASSERT_EQ(Run({"export", "--accounts"}), 0);
+    EXPECT_EQ(JsonValue::parse(output), JsonValue::parse(R"({"accounts": [], "documents": {"notes/n": {"n": 1}}})"));
+}
+
 TEST_F(AdminCommands, ABadImportChangesNothingAndSaysWhichEntryIsWrong) {
     const auto withDocument = [](const std::string& entry) {
         return R"({"documents": {"good/one": {}, )" + entry + "}}";
