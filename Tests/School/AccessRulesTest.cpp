@@ -190,6 +190,9 @@ TEST_P(AccessRules, QuizzesAndLeaderboards) {
         Delete(EntryPath("a1"), ""),
         Get(EntryPath("a1"), "ana ben"),
         List("classrooms/c1/chapterLeaderboards/chapter_1/entries", "ana ben"),
+        Get("classrooms/c1/chapterLeaderboards/chapter_1", "ana ben"),
+        List("classrooms/c1/chapterLeaderboards", "ana ben"),
+        List("classrooms/c2/chapterLeaderboards", "cora"),
     });
 }
 

@@ -36,7 +36,8 @@ protected:
 
 TEST_F(AdminCommands, ExportGivesBackWhatWasImportedAtAndUnderAPath) {
     const auto documents = JsonValue::parse(R"({
-        "notes/n": {"int": 3, "double": 3.0, "text": "ñ\n", "none": null, "list": [true, {"a": []}],
+        "notes/n": {"int": 3, "double": 3.0, "text": "ñ\n", "none": null, "list": [true, {"a": []}], "no": false,
+                    "most": 9223372036854775807, "least": -9223372036854775808, "past double": 9007199254740993,
                     "at": {"$timestamp": "2024-02-29T08:00:00Z"}, "soon": {"$timestamp": "2026-01-31T23:59:59.000250Z"}},
         "notes/n/under/u": {}})");
     JsonValue file{{"documents", documents}};
@@ -66,6 +67,14 @@ TEST_F(AdminCommands, ASchoolMovesToPostgresWithItsAccounts) {
     Store moved(postgres.Connector());
     EXPECT_EQ(Everything(moved), backup);
     EXPECT_EQ(School(moved).Handle({SignInRequest{"g@example.org", "hunter2 hunter2"}}).user.uid, "g");
+}
+
+TEST_F(AdminCommands, ANewDatabaseHoldsOnlyWhatWasImported) {
+    const TemporaryFolder folder;
+    address = folder.Path() / "new.db";
+    ASSERT_EQ(ImportText(R"({"documents": {"notes/n": {"n": 1}}})"), 0) << errors;
+    ASSERT_EQ(Run({"export", "--accounts"}), 0);
+    EXPECT_EQ(JsonValue::parse(output), JsonValue::parse(R"({"accounts": [], "documents": {"notes/n": {"n": 1}}})"));
 }
 
 TEST_F(AdminCommands, ABadImportChangesNothingAndSaysWhichEntryIsWrong) {
