@@ -108,7 +108,7 @@ TEST_F(Playthrough, FlyingCrossesTheRiverButDoesNotSkipTheLaundry) {
     }
 }
 
-TEST_F(Playthrough, ARiderIsToldHowToTakeTheLaundryAndHandItOver) {
+TEST_F(Playthrough, ARiderIsToldHowToReachTheLaundryTheCoinAndAlingLinda) {
     game.Open("Level1");
     game.Tap("Close tutorial");
     game.WalkTo(54);
@@ -117,6 +117,11 @@ TEST_F(Playthrough, ARiderIsToldHowToTakeTheLaundryAndHandItOver) {
     game.WaitForText("Subukan ang pakpak!");
     game.Screenshot("level1/rider-at-laundry");
     EXPECT_TRUE(game.Shows("Sinampay: 1/5"));
+    game.SteerTo({20, 8});
+    game.SteerTo("Hidden coin");
+    game.WaitForText("Hindi makukuha ang barya");
+    game.Screenshot("level1/rider-at-coin");
+    EXPECT_FALSE(game.CanTap("Claim"));
 
     game.Open("Level1");
     FetchTheLaundry(game);
