@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "Gameplay/Layers.h"
 #include "Gameplay/Level1/AlingLindaReceiver.h"
+#include "Gameplay/Level1/CoinCollectible.h"
 #include "Gameplay/Level1/NPCInteract.h"
 #include "Gameplay/Level1/RiverZones.h"
 #include "Gameplay/Level1/SinampayCollectible.h"
@@ -41,19 +44,32 @@ void AddAlingLinda(Level& level, Vec2 foot) {
     manager.sinampayCounterText = AddCounter(level.hud.canvas, "Laundry counter", "laundry");
 }
 
-/// For the child who runs past her, and the one who has found everything and wonders what now.
+/// For the child who runs past her, the one who has found everything and wonders what now, and the one on a bird, whom
+/// neither the laundry, the coin nor she can feel.
 void AddLaundryHints(Level& level, Vec2 overLinda) {
     const PuzzleManager& manager = level.manager;
     const auto isDelivered = [&] { return manager.IsPuzzleSolved(); };
     const auto isComplete = [&] { return manager.CollectedSinampay() == manager.requiredSinampay; };
     const auto isPast = [&dude = level.dude.object](float x) { return dude.Position().x > x; };
+    const auto isRiding = [&hands = level.dude.hands] { return hands.IsRidingBird(); };
+    const auto isNear = [&dude = level.dude.object](const Component* thing) {
+        return thing && Distance(thing->Position(), dude.Position()) < 1.6f;
+    };
+    const auto isAtLaundry = [=] { return std::ranges::any_of(FindAll<SinampayCollectible>(), isNear); };
+    const auto isAtCoin = [=] { return isNear(FindFirst<CoinCollectible>()); };
 
     ShowWhile(level, manager.sinampayCounterText->Owner(), std::not_fn(isDelivered));
     AddRemark(level, overLinda + Vec2{0, 1.1f}, "Naku! Tinangay ng hangin ang sinampay ko!",
               [&] { return manager.CollectedSinampay() == 0; });
     AddRemark(level, overLinda, "Ang bait mong bata!\nIngat sa ilog, ha?", isDelivered);
     AddHint(level, "Icons/left", "Kumpleto na ang limang sinampay. Bumalik kay Aling Linda.",
-            [=] { return isComplete() && !isDelivered(); });
+            [=] { return isComplete() && !isDelivered() && !isRiding(); });
+    AddHint(level, "Icons/drop", "Kumpleto na ang limang sinampay. Bumaba sa ibon sa tabi ni Aling Linda.",
+            [=] { return isComplete() && !isDelivered() && isRiding(); });
+    AddHint(level, "Icons/laundry", "Hindi makukuha ang sinampay habang nakasakay sa ibon. Subukan ang pakpak!",
+            [=] { return !isComplete() && isRiding() && isAtLaundry(); });
+    AddHint(level, "Icons/coin", "Hindi makukuha ang barya habang nakasakay sa ibon. Subukan ang pakpak!",
+            [=] { return isRiding() && isAtCoin(); });
     AddHint(level, "Icons/laundry", "May naiwan ka pang sinampay. Bumalik at tumingin sa itaas!",
             [=] { return !isComplete() && isPast(RiverRight); });
     AddHint(level, "Icons/right", "Bukas na ang tarangkahan sa kabila ng ilog. Tara!",

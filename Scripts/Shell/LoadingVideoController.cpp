@@ -34,7 +34,7 @@ void LoadingVideoController::LoadThroughLoadingScene(std::string_view destinatio
 void LoadingVideoController::OnStart() {
     Time::SetScale(1);
     sceneToLoad = std::exchange(GameWide<LoadingHandOver>().pendingSceneName, {});
-    if (sceneToLoad.empty()) sceneToLoad = nextSceneName;
+    if (IsBlank(sceneToLoad)) sceneToLoad = nextSceneName;
 
     if (!videoPlayer) {
         Log::Error("No Video Player is assigned to LoadingVideoController.");

@@ -5,7 +5,7 @@
 
 namespace salita {
 
-void FetchAndDeliverTheLaundry(Player& game) {
+void FetchTheLaundry(Player& game) {
     game.Tap("Close tutorial");
     game.TapObject("Aling Linda");
     game.Screenshot("level1/dialogue");
@@ -42,6 +42,10 @@ void FetchAndDeliverTheLaundry(Player& game) {
     game.SteerTo("Hidden coin");
     game.Screenshot("level1/reward");
     game.Tap("Claim");
+}
+
+void FetchAndDeliverTheLaundry(Player& game) {
+    FetchTheLaundry(game);
     game.SteerTo({4, 0.8f});
     game.Tap("Drop");
     game.WalkTo("Aling Linda");

@@ -4,6 +4,9 @@
 
 namespace salita {
 
+/// From the tutorial to all five pieces and the hidden coin's reward, ending in the air over the hut with wings on.
+void FetchTheLaundry(Player& game);
+
 /// From the tutorial to the laundry's reward, with all five pieces and the hidden coin.
 void FetchAndDeliverTheLaundry(Player& game);
 

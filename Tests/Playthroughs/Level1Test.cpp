@@ -108,6 +108,33 @@ TEST_F(Playthrough, FlyingCrossesTheRiverButDoesNotSkipTheLaundry) {
     }
 }
 
+TEST_F(Playthrough, ARiderIsToldHowToReachTheLaundryTheCoinAndAlingLinda) {
+    game.Open("Level1");
+    game.Tap("Close tutorial");
+    game.WalkTo(54);
+    Take(game, Bird);
+    game.SteerTo("Laundry in the tall tree");
+    game.WaitForText("Subukan ang pakpak!");
+    game.Screenshot("level1/rider-at-laundry");
+    EXPECT_TRUE(game.Shows("Sinampay: 1/5"));
+    game.SteerTo({20, 8});
+    game.SteerTo("Hidden coin");
+    game.WaitForText("Hindi makukuha ang barya");
+    game.Screenshot("level1/rider-at-coin");
+    EXPECT_FALSE(game.CanTap("Claim"));
+
+    game.Open("Level1");
+    FetchTheLaundry(game);
+    game.SteerTo({4, 0.8f});
+    game.Tap("Drop");
+    Take(game, Bird);
+    game.SteerTo({game.Find("Aling Linda").Position().x, 1.4f});
+    game.WaitForText("Bumaba sa ibon sa tabi ni Aling Linda.");
+    game.Screenshot("level1/rider-at-linda");
+    game.Tap("Drop");
+    game.WaitForText("Maraming salamat");
+}
+
 TEST_F(Playthrough, TheRiverKeepsNeitherAToolNorARider) {
     game.Open("Level1");
     game.Tap("Close tutorial");

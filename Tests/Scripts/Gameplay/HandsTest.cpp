@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "Gameplay/Items/BirdRideable.h"
 #include "Gameplay/Items/Throwables.h"
 #include "Gameplay/Layers.h"
 #include "Yard.h"
@@ -174,6 +175,25 @@ TEST_F(Holding, ABirdWithoutRoomForItsRiderStaysUnridden) {
     game.Drag("Bird(Clone)", game.Dude().Position());
     EXPECT_FALSE(Hands().IsRidingBird());
     EXPECT_NEAR(game.Feet().y, 0, 0.05);
+}
+
+TEST_F(Holding, ATurningBirdMirrorsItsSaddleAndOneWithoutASaddleKeepsItsCourse) {
+    for (const bool saddled : {true, false}) {
+        SCOPED_TRACE(saddled ? "saddled" : "without a saddle");
+        Open();
+        game.Type("ibon");
+        auto& bird = *FindFirst<BirdRideable>();
+        if (!saddled) bird.mountPoint = nullptr;
+        game.Drag("Bird(Clone)", game.Dude().Position());
+        ASSERT_TRUE(Hands().IsRidingBird());
+        const Vec2 saddle = game.Find("Saddle").local.position, mirrored{-saddle.x, saddle.y};
+        const float x = bird.Position().x;
+
+        game.Press("Left", 0.5f);
+        EXPECT_NEAR(bird.Position().x, x - 2, 0.3);
+        EXPECT_LT(Distance(game.Dude().Position(), bird.Position()), 1);
+        EXPECT_EQ(game.Find("Saddle").local.position, saddled ? mirrored : saddle);
+    }
 }
 
 }  // namespace
