@@ -87,53 +87,55 @@ int Run(int argc, char** argv) {
         return command;
     };
 
-    auto* import = addCommand("import", "Add or replace what a file names, all or nothing");
-    import->add_option("FILE", subject, "Accounts and documents as JSON")->required();
-    import->callback([&] {
+    auto* importing = addCommand("import", "Add or replace what a file names, all or nothing");
+    importing->add_option("FILE", subject, "Accounts and documents as JSON")->required();
+    importing->callback([&] {
         const auto file = ImportFile::Load(subject);
-    Store store = OpenStore(database, IfMissing::Create);
-    Import(store, file);
-    fmt::print("Imported {} account(s) and {} document(s).\n", file.accounts.size(), file.documents.size());
-});
+        Store store = OpenStore(database, IfMissing::Create);
+        Import(store, file);
+        fmt::print("Imported {} account(s) and {} document(s).\n", file.accounts.size(), file.documents.size());
+    });
 
-bool withAccounts = false;
-auto* exporting = addCommand("export", "Print documents in the import format");
-auto* path = exporting->add_option("PATH", subject, "Only the documents at or under this path");
-exporting->add_flag("--accounts", withAccounts, "Everything, with the accounts' password hashes")->excludes(path);
-exporting->callback([&] {
-    Store store = OpenStore(database, IfMissing::Fail);
-    withAccounts ? ExportEverything(store, std::cout) : ExportDocuments(store, subject, std::cout);
-});
+    bool withAccounts = false;
+    auto* exporting = addCommand("export", "Print documents in the import format");
+    auto* path = exporting->add_option("PATH", subject, "Only the documents at or under this path");
+    exporting->add_flag("--accounts", withAccounts, "Everything, with the accounts' password hashes")->excludes(path);
+    exporting->callback([&] {
+        Store store = OpenStore(database, IfMissing::Fail);
+        withAccounts ? ExportEverything(store, std::cout) : ExportDocuments(store, subject, std::cout);
+    });
 
-auto* setPassword = addCommand("set-password", "Read an account's new password from the terminal or standard input");
-setPassword->add_option("EMAIL", subject, "The account's email address")->required();
-setPassword->callback([&] {
-    Store store = OpenStore(database, IfMissing::Fail);
-    SetPassword(store, subject, ReadPassword());
-    fmt::print("The password of {} is changed.\n", subject);
-});
+    auto* setPassword =
+        addCommand("set-password", "Read an account's new password from the terminal or standard input");
+    setPassword->add_option("EMAIL", subject, "The account's email address")->required();
+    setPassword->callback([&] {
+        Store store = OpenStore(database, IfMissing::Fail);
+        SetPassword(store, subject, ReadPassword());
+        fmt::print("The password of {} is changed.\n", subject);
+    });
 
-ServerSettings settings{.listen = "127.0.0.1:8443"};
-auto* serve = addCommand("serve", "Serve the school and its sign-up page until SIGTERM");
-serve->add_option("--listen", settings.listen, "Where to listen")->type_name("HOST:PORT")->capture_default_str();
-auto* certificate = serve->add_option("--certificate", settings.certificate, "For HTTPS, as PEM") -> type_name("FILE");
-auto* key = serve->add_option("--key", settings.key, "The certificate's private key") -> type_name("FILE");
-certificate->needs(key);
-key->needs(certificate);
-serve->callback([&] { Serve(database, settings); });
+    ServerSettings settings{.listen = "127.0.0.1:8443"};
+    auto* serve = addCommand("serve", "Serve the school and its sign-up page until SIGTERM");
+    serve->add_option("--listen", settings.listen, "Where to listen")->type_name("HOST:PORT")->capture_default_str();
+    auto* certificate =
+        serve->add_option("--certificate", settings.certificate, "For HTTPS, as PEM")->type_name("FILE");
+    auto* key = serve->add_option("--key", settings.key, "The certificate's private key")->type_name("FILE");
+    certificate->needs(key);
+    key->needs(certificate);
+    serve->callback([&] { Serve(database, settings); });
 
-try {
-    app.parse(argc, argv);
-} catch (const CLI::Success& help) {
-    return app.exit(help);
-} catch (const CLI::ParseError& error) {
-    Log::Error("{} (see salita-school --help)", error.what());
-    return 2;
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        Log::Error("{} (see salita-school --help)", error.what());
+        return 2;
+    }
+    return 0;
 }
-return 0;
-}  // namespace
 
-}  // namespace salita
+}  // namespace
 }  // namespace salita
 
 int main(int argc, char** argv) {
