@@ -36,13 +36,17 @@ MHD_Result HttpExchange::Send() {
     const std::string& content = file ? file->content : json;
     MHD_Response* response = MHD_create_response_from_buffer(content.size(), const_cast<char*>(content.data()),
                                                              file ? MHD_RESPMEM_PERSISTENT : MHD_RESPMEM_MUST_COPY);
-    if (!response) return MHD_NO;
+    if (!response) {
+        LogRefusal("there is no memory for its answer");
+        return MHD_NO;
+    }
     MHD_add_response_header(response, "Content-Type", file ? file->contentType : "application/json");
     MHD_add_response_header(response, "Cache-Control", file ? "max-age=600" : "no-store");
     MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
     if (file) MHD_add_response_header(response, "Content-Security-Policy", ContentPolicy);
     const auto result = MHD_queue_response(connection, status, response);
     MHD_destroy_response(response);
+    if (result == MHD_NO) LogRefusal("its answer cannot be sent");
     return result;
 }
 

@@ -44,6 +44,12 @@ Response Invalid(std::string message) {
     return Response::Failure(CloudError::Invalid, std::move(message));
 }
 
+/// The library quotes the page that it answered with, which says no more than the status beside it.
+std::string WithoutWebPage(const std::string& line) {
+    const auto start = line.find(" ('<"), end = line.find(">')", start);
+    return end == line.npos ? line : line.substr(0, start) + line.substr(end + 3);
+}
+
 void RefuseUnsafeSettings(Store& store, const ServerSettings& settings, const ListenAddress& address) {
     if (address.IsLoopback()) return;
     if (const auto demo = FindWorkingDemoAccount(store)) {
@@ -99,8 +105,9 @@ private:
         options.push_back({MHD_OPTION_END});
 
         http = MHD_start_daemon(flags, 0, OnAccept, this, OnRequest, this, MHD_OPTION_EXTERNAL_LOGGER, OnComplaint,
-                                this, MHD_OPTION_NOTIFY_CONNECTION, OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED,
-                                OnCompleted, this, MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
+                                this, MHD_OPTION_URI_LOG_CALLBACK, OnRequestLine, this, MHD_OPTION_NOTIFY_CONNECTION,
+                                OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED, OnCompleted, this, MHD_OPTION_ARRAY,
+                                options.data(), MHD_OPTION_END);
         if (!http) {
             throw std::runtime_error(flags & MHD_USE_TLS ? "the certificate and the key must be a pair of PEM files"
                                                          : "the HTTP server cannot start");
@@ -114,12 +121,23 @@ private:
         return From(self).isStopping ? MHD_NO : MHD_YES;
     }
 
-    /// What the library refuses by itself: broken HTTP and failed TLS handshakes.
+    /// A new request on this thread: what the library says from now on is about it.
+    static void* OnRequestLine(void*, const char*, MHD_Connection*) {
+        isRequestExplained = false;
+        return nullptr;
+    }
+
+    /// What the library refuses by itself: broken HTTP and failed TLS handshakes. It may give a reason and then its
+    /// summary of the same refusal, and it has its say on a request that was refused here; neither needs a line.
     static void OnComplaint(void* self, const char* format, va_list arguments) {
         if (!From(self).hasStarted) return;
-        char line[200];
-        std::vsnprintf(line, sizeof line, format, arguments);
-        Log::Warning("HTTP: {}", Trim(line));
+        char text[1024];
+        std::vsnprintf(text, sizeof text, format, arguments);
+        const std::string line = Trim(text);
+        const bool isSummary = line.starts_with("Error processing request");
+        if (line.starts_with("Application reported internal error")) return;
+        if (std::exchange(isRequestExplained, !isSummary) && isSummary) return;
+        Log::Warning("HTTP: {}", WithoutWebPage(line));
     }
 
     static void OnConnection(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode event) {
@@ -248,6 +266,9 @@ private:
     std::atomic<bool> hasStarted = false;
     std::atomic<bool> isStopping = false;
     MHD_Daemon* http = nullptr;
+
+    // Each connection stays on one of the library's threads.
+    static inline thread_local bool isRequestExplained = false;
 };
 
 Server::Server(Store& store, const ServerSettings& settings) : daemon(std::make_unique<Daemon>(store, settings)) {}

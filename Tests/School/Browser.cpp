@@ -14,15 +14,15 @@ Browser::Browser(const std::string& address) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("socketpair failed");
     socket = ends[0];
-    const std::vector<std::string> command{CHROMIUM,
-                                           "--headless",
-                                           "--no-sandbox",
-                                           "--disable-gpu",
-                                           "--disable-dev-shm-usage",
-                                           "--disable-background-networking",
-                                           "--no-proxy-server",
-                                           "--remote-debugging-pipe",
-                                           "--user-data-dir=" + profile.Path().string()};
+    std::vector<std::string> command{CHROMIUM,
+                                     "--headless",
+                                     "--disable-gpu",
+                                     "--disable-dev-shm-usage",
+                                     "--disable-background-networking",
+                                     "--no-proxy-server",
+                                     "--remote-debugging-pipe",
+                                     "--user-data-dir=" + profile.Path().string()};
+    if (geteuid() == 0) command.emplace_back("--no-sandbox");  // Chromium refuses root otherwise
     chromium = std::make_unique<ChildProcess>(command, ChildSettings{.descriptors = {{3, ends[1]}, {4, ends[1]}}});
     close(ends[1]);
 

@@ -36,6 +36,10 @@ struct Deployment {
     Engine engine;
 };
 
+inline void PrintTo(const Deployment& deployment, std::ostream* out) {
+    *out << deployment.name;
+}
+
 /// Runs a test against the small school in each of the four ways that there are to run one.
 class OnEveryDeployment : public testing::TestWithParam<Deployment>, protected TestSchool {
 public:

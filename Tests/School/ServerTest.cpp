@@ -80,6 +80,8 @@ TEST_F(SchoolServer, BadRequestsAreRefusedAndLoggedAndStoreNothing) {
         {setField("9223372036854775808"), 400},
         {setField("\"\xff\""), 400},
         {Head("/v1/commit", "Content-Length: 1000000000"), 413},
+        {Head("/v1/check", "Content-Length: many"), 400},
+        {Head("/v1/check", "Referer: " + std::string(40'000, 'x')), 431},
         {"POST /v1/signUp HTTP/1.1\r\nHost: school\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\n", 415},
         {get("/v1/get"), 405},
         {get("/"), 404},
@@ -92,13 +94,15 @@ TEST_F(SchoolServer, BadRequestsAreRefusedAndLoggedAndStoreNothing) {
         client.Send(request);
         EXPECT_THAT(client.Receive(), StartsWith(fmt::format("HTTP/1.1 {}", status))) << request.substr(0, 250);
     }
-    EXPECT_EQ(log.Count("Refused "), std::size(requests));
-    EXPECT_EQ(log.Count("hunter2") + log.Count(ana.token), 0);
+    const auto lines = [&] { return log.Count("Refused ") + log.Count("HTTP: "); };
+    EXPECT_EQ(lines(), std::size(requests));
+    EXPECT_EQ(log.Count("hunter2") + log.Count(ana.token) + log.Count("<html>"), 0);
 
     const RawClient endless(server.Address());
     endless.Send(Head("/v1/commit", "Transfer-Encoding: chunked"));
     for (int chunk = 0; chunk < 100; ++chunk) endless.Send("1000\r\n" + std::string(0x1000, ' ') + "\r\n");
     EXPECT_EQ(endless.Receive(), "");
+    EXPECT_EQ(lines(), std::size(requests) + 1);
 
     EXPECT_EQ(Everything(store), before);
     EXPECT_TRUE(ana.Get("users/ana").Exists());

@@ -1,6 +1,8 @@
 #include "School/Rig/ChildProcess.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,12 +38,16 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildS
     for (const auto& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
 
+    const gid_t group = settings.user ? getpwuid(*settings.user)->pw_gid : 0;  // the child may not look it up
     pid = fork();
     if (pid == 0) {
         // Out of the way first, since one of ours may have a number that the child is to get.
         for (auto& [theirs, ours] : descriptors) ours = fcntl(ours, F_DUPFD_CLOEXEC, 10);
         for (const auto& [theirs, ours] : descriptors) dup2(ours, theirs);
-        if (settings.user && (chdir("/") != 0 || setuid(*settings.user) != 0)) _exit(126);
+        if (settings.user &&
+            (chdir("/") != 0 || setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(*settings.user) != 0)) {
+            _exit(126);
+        }
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         execvp(arguments[0], arguments.data());
         _exit(127);
