@@ -47,6 +47,19 @@ TEST_F(Playthrough, NoBossIsBeatenFromAPlaceOfSafety) {
     }
 }
 
+// Neither is offered at the Kapre's gorge, in the cave with its potion, or on the windy summit.
+TEST_F(Playthrough, NeitherWingsNorABirdComeWhereTheyWouldSkipTheWay) {
+    for (const char* scene : {"Level3.2_KapreBridge", "Level4", "Level5"}) {
+        SCOPED_TRACE(scene);
+        game.Open(scene);
+        for (const char* word : {"pakpak", "malaking ibon", "wings", "two birds"}) {
+            game.Type(word);
+            EXPECT_TRUE(game.Shows("Iba na lang!")) << word;
+            EXPECT_FALSE(FindByName("Wings(Clone)") || FindByName("Bird(Clone)")) << word;
+        }
+    }
+}
+
 TEST_F(Playthrough, ABossWaitsForASlowTypist) {
     game.Open("Level3.2_KapreBridge");
     FaceTheKapre(game);

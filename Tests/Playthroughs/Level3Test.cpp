@@ -52,6 +52,8 @@ TEST_F(Playthrough, TheKapreLaughsAtGarlicAndIsBeatenAfterADefeat) {
     game.Tap("Continue intro");
     game.Screenshot("level3/kapre-card");
     game.Tap("Flip card");
+    game.WaitForButton("Add to library");
+    game.Screenshot("level3/kapre-card-back");
     game.Tap("Add to library");
     game.WaitForButton("Note");
     const KapreBoss& kapre = *game.Find("Kapre").Get<KapreBoss>();
