@@ -59,6 +59,26 @@ TEST(CameraFollow, StopsAtItsBoundsAndLayersFollowByTheirShare) {
     EXPECT_NEAR(game.Find("Hills").Position().x - hillsStart, 5, 0.01);
 }
 
+TEST(CameraFollow, ClosesItsShareOfTheGapEachFrameOnGameTimeAndHoldsStillInAPause) {
+    Playtest game;
+    game.Build([](Scene& scene) {
+        Object& camera = scene.Add("Camera");
+        camera.Add<Camera>();
+        auto& follow = camera.Add<CameraFollow>();
+        follow.target = scene.Add("Target", {6, 0});
+        follow.maxX = 100;
+    });
+    const Object& camera = game.Find("Camera");
+    const float before = camera.Position().x;
+    game.Frame();
+    EXPECT_NEAR(camera.Position().x - before, (6 - before) * 5 / 60, 0.001);
+
+    Time::SetScale(0);
+    const Vec2 paused = camera.Position();
+    game.Run(1);
+    EXPECT_EQ(camera.Position(), paused);
+}
+
 TEST(CameraFollow, BoundsThatCrossHoldItAtTheLowerOneWhereverTheTargetGoes) {
     for (const float targetX : {-20.0f, 0.0f, 20.0f}) {
         SCOPED_TRACE(targetX);
