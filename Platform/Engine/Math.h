@@ -38,9 +38,10 @@ inline float Distance(Vec2 a, Vec2 b) {
     return (a - b).Length();
 }
 
-/// Unlike std::clamp, this allows crossed bounds: a value below the lower one gives the lower one.
+/// Unlike std::clamp, this allows crossed bounds, and then the lower one wins, wherever the value lies.
 constexpr float Clamp(float value, float lower, float upper) {
-    return value < lower ? lower : value > upper ? upper : value;
+    const float belowUpper = value > upper ? upper : value;
+    return belowUpper < lower ? lower : belowUpper;
 }
 
 constexpr float Clamp01(float value) {

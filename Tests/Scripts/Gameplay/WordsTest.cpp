@@ -16,6 +16,7 @@ TEST(Phrases, NameAThingWithItsCountColourAndSize) {
         {"Two Red Bridges", {"bridge", 2, "red"}},
         {"  BIRD\t", {"bird"}},
         {"tatlo pula bawang", {"garlic", 3, "red"}},
+        {"tatlong tulay", {"bridge", 3}},
         {"dalawang asul na tulay", {"bridge", 2, "blue"}},
         {"tatlong malaking ibon", {"bird", 3, "", "big"}},
         {"malaking ibon na pula", {"bird", 1, "red", "big"}},

@@ -5,6 +5,7 @@
 #include "Kits/SoundPlayers.h"
 #include "Shell/AudioManager.h"
 #include "Shell/CameraFollow.h"
+#include "Shell/MusicManager.h"
 #include "Support/Playtest.h"
 
 namespace salita {
@@ -19,6 +20,24 @@ TEST(SoundPlayers, TheGuardiansScreensShareOneTuneAndTheFirstPlayersStay) {
 
     EXPECT_THAT(game.Sounds(), testing::ElementsAre("guardian-tune", "guardian-tune", "coin"));
     EXPECT_EQ(FindAll<AudioManager>().size(), 1);
+}
+
+TEST(SoundPlayers, ALaterCopysClipsAreIgnoredAndASceneWhoseTuneIsUnsetStopsTheMusic) {
+    Playtest game;
+    game.Build(AddSoundPlayers, "AdminParentScene");
+    game.Build(
+        [](Scene& scene) {
+            Object& copy = scene.Add("Another sound player");
+            copy.Add<AudioSource>();
+            copy.Add<AudioManager>().coinAudio = Sound("click");
+            copy.Add<MusicManager>().gameplayMusic = Sound("title-tune");
+        },
+        "GameplayScene");
+    AudioManager::PlayCoin();
+    AudioManager::PlayCoin();
+    game.Build(AddSoundPlayers, "AdminParentScene");
+
+    EXPECT_THAT(game.Sounds(), testing::ElementsAre("guardian-tune", "coin", "coin", "guardian-tune"));
 }
 
 TEST(CameraFollow, StopsAtItsBoundsAndLayersFollowByTheirShare) {
@@ -38,6 +57,44 @@ TEST(CameraFollow, StopsAtItsBoundsAndLayersFollowByTheirShare) {
 
     EXPECT_LT(Distance(game.Find("Camera").Position(), {10, 3}), 0.01);
     EXPECT_NEAR(game.Find("Hills").Position().x - hillsStart, 5, 0.01);
+}
+
+TEST(CameraFollow, ClosesItsShareOfTheGapEachFrameOnGameTimeAndHoldsStillInAPause) {
+    Playtest game;
+    game.Build([](Scene& scene) {
+        Object& camera = scene.Add("Camera");
+        camera.Add<Camera>();
+        auto& follow = camera.Add<CameraFollow>();
+        follow.target = scene.Add("Target", {6, 0});
+        follow.maxX = 100;
+    });
+    const Object& camera = game.Find("Camera");
+    const float before = camera.Position().x;
+    game.Frame();
+    EXPECT_NEAR(camera.Position().x - before, (6 - before) * 5 / 60, 0.001);
+
+    Time::SetScale(0);
+    const Vec2 paused = camera.Position();
+    game.Run(1);
+    EXPECT_EQ(camera.Position(), paused);
+}
+
+TEST(CameraFollow, BoundsThatCrossHoldItAtTheLowerOneWhereverTheTargetGoes) {
+    for (const float targetX : {-20.0f, 0.0f, 20.0f}) {
+        SCOPED_TRACE(targetX);
+        Playtest game;
+        game.Build([targetX](Scene& scene) {
+            Object& camera = scene.Add("Camera");
+            camera.Add<Camera>();
+            auto& follow = camera.Add<CameraFollow>();
+            follow.target = scene.Add("Target", {targetX, 0});
+            follow.minX = 4;
+            follow.maxX = -4;
+        });
+        game.Run(4);
+
+        EXPECT_NEAR(game.Find("Camera").Position().x, 4, 0.01);
+    }
 }
 
 TEST(Effects, APauseHoldsTheCloudsButNotThePulse) {
