@@ -79,8 +79,8 @@ void AddTerminal(Level& level) {
 void AddTownsfolksWords(Level& level, const ManananggalBoss& boss) {
     const auto isAbroad = [&her = boss.Owner()] { return her.IsActive(); };
     const auto isGone = std::not_fn(isAbroad);
-    AddRemark(level, {9, 2}, "Mag-ingat, iho! May Manananggal sa plasa.", isAbroad);
-    AddRemark(level, {9, 2}, "Salamat, iho!\nLigtas na ang bayan.", isGone);
+    AddRemark(level, {9, 2}, "Mag-ingat, apo! May Manananggal sa plasa.", isAbroad);
+    AddRemark(level, {9, 2}, "Salamat, apo!\nLigtas na ang bayan.", isGone);
     AddRemark(level, {58.6f, 2}, "Hindi tayo makaaalis habang narito siya!", isAbroad);
     AddRemark(level, {58.6f, 2}, "Ang tapang mo!\nTara, sakay na!", isGone);
 

@@ -68,7 +68,7 @@ void AddCrags(Level& level) {
 
 void AddSirenasShore(Level& level) {
     AddRecipeBoard(level, {67, 0}, BreathPotion);
-    AddSign(level, {72, 0}, "Hinto! Bilangin muna ang dala bago lumapit.", "Icons/recipe");
+    AddSign(level, {72, 0}, "Hinto! Bilangin muna ang dala mo bago lumapit.", "Icons/recipe");
     AddSirena(level, {77, 0}, BreathPotion);
     AddSign(level, {82.6f, 0}, "Malalim! Uminom muna ng potion.", "Items/potion");
 }
@@ -85,7 +85,7 @@ void AddSirenasWords(Level& level) {
 
     const Vec2 overSirena{76.6f, 2.75f};
     AddRemark(level, overSirena, "Dala mo na ba ang mga halaman ko?", [=] { return !isBrewed(); });
-    AddRemark(level, overSirena, "Heto na! Tumalon ka para mainom ito.", [=] { return isBrewed() && !canDive(); });
+    AddRemark(level, overSirena, "Heto na! Tumalon ka para maabot ito.", [=] { return isBrewed() && !canDive(); });
     AddRemark(level, overSirena, "Ang galing mo!\nIngat sa paglangoy.", canDive);
     AddHint(level, "Icons/down", "Sumisid at lumangoy sa ilalim ng malaking bato!",
             [=, &dude = level.dude.object] { return canDive() && dude.Position().x < Cliff.min.x; });

@@ -83,7 +83,7 @@ void AddCountHints(Level& level, const Recipe& recipe, float sirenaX) {
         const int carried = herbs.GetTotalPlants();
         return herbs.Position().x > sirenaX - WarningDistance && carried > 0 && carried < needed && !hasTooMany();
     };
-    AddHint(level, "Icons/recipe", "Kulang pa ang dala mo! Bumalik muna bago lumapit kay Sirena.", bringsTooFew,
+    AddHint(level, "Icons/recipe", "Kulang pa ang dala mo! Bumalik at gumupit pa ng halaman.", bringsTooFew,
             HintRow::Second);
 }
 

@@ -153,7 +153,7 @@ HelpPage AddDraggingLesson(Object& panel) {
     const HelpPage page = AddHelpPage(panel, "Hilahin ang bagay");
     Object& stage = AddStage(page,
                              "Hilahin ang bagay papunta sa tamang lugar.\n"
-                             "Kung hahawakan ito ni Dude, hilahin papunta sa kaniya.");
+                             "Para mahawakan ito ni Dude, hilahin ito papunta sa kaniya.");
     AddImage(stage, "Terrain/water-top", {Anchor::Bottom, {-200, 12}, {330, 40}}).keepAspect = false;
     AddGrass(stage, -544, -350);
     AddGrass(stage, -50, 544);

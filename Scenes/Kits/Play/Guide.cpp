@@ -83,11 +83,11 @@ Advice AdviceToGet(const Dude& dude, const WantedTool& tool) {
     if (!copy) return {"Icons/note", tool.riddle};
 
     const Vec2 way = copy->Position() - dude.object.Position();
-    const char* side = way.x < 0 ? "kaliwa" : "kanan";
+    const char* side = way.x < 0 ? "gawing kaliwa" : "gawing kanan";
     if (std::abs(way.y) > std::max(3.0f, std::abs(way.x))) side = way.y < 0 ? "ibaba" : "itaas";
     // A rider takes nothing by touch.
     const char* verb = dude.hands.IsRidingBird() ? "Hilahin papunta kay Dude" : "Pulutin";
-    return {tool.picture, fmt::format("{} ang {}.\nNasa gawing {} ito.", verb, tool.word, side)};
+    return {tool.picture, fmt::format("{} ang {}.\nNasa {} ito.", verb, tool.word, side)};
 }
 
 }  // namespace salita
