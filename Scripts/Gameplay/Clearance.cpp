@@ -1,5 +1,8 @@
 #include "Gameplay/Clearance.h"
 
+#include <algorithm>
+
+#include "Engine/Scene.h"
 #include "Gameplay/Layers.h"
 #include "Physics/Physics.h"
 
@@ -17,6 +20,18 @@ std::optional<Vec2> FindClearSpot(Vec2 start, const Rect& shape, const std::vect
         if (Physics::OverlapBox(shape.Grown(-Graze).Moved(spot), Layer::Ground).empty()) return spot;
     }
     return std::nullopt;
+}
+
+bool IsInsideSolid(Vec2 point, LayerMask layers) {
+    return std::ranges::any_of(Physics::OverlapPoint(point, layers),
+                               [](const Collider* collider) { return !collider->isTrigger && !collider->isOneWay; });
+}
+
+std::optional<Vec2> AtDudesFeet(float standingHeight) {
+    const Object* dude = FindByTag(PlayerTag);
+    const auto* his = dude ? dude->Get<Collider>() : nullptr;
+    if (!his) return std::nullopt;
+    return his->Bounds().At({0.5f, 0}) + Vec2{0, standingHeight};
 }
 
 }  // namespace salita

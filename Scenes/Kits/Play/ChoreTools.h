@@ -10,7 +10,8 @@ class Level2ToolSpawner;
 Level2ToolSpawner& AddToolWords(Level& level);
 
 /// Only one of each of those tools can exist. This makes one that is dragged into `rect`, a place in the world that
-/// `barrier` shuts off, come back to Dude's feet for as long as the barrier stands.
+/// `barrier` shuts off, or down a chasm whose bank lies there, come back to Dude's feet for as long as the barrier
+/// stands.
 void KeepToolsOut(Object& barrier, const Rect& rect);
 
 /// A rock 3 high that takes three blows of the axe.

@@ -1,10 +1,9 @@
 #include "Gameplay/Puzzle/TouchDragSpawnedObject.h"
 
-#include <algorithm>
-
 #include "Core/Log.h"
 #include "Engine/Scene.h"
 #include "Engine/Time.h"
+#include "Gameplay/Clearance.h"
 #include "Gameplay/Items/BirdRideable.h"
 #include "Gameplay/Items/PanungkitTool.h"
 #include "Gameplay/Items/Throwables.h"
@@ -114,11 +113,8 @@ Vec2 TouchDragSpawnedObject::RestingPlace(Vec2 point) const {
     const Vec2 target = ground ? Vec2{point.x, ground->point.y + standingHeight} : point;
 
     // Inside solid ground it would be buried for good.
-    const auto isSolid = [](const Collider* collider) { return !collider->isTrigger && !collider->isOneWay; };
-    const Object* dude = FindByTag(PlayerTag);
-    const auto* his = dude ? dude->Get<Collider>() : nullptr;
-    if (!his || std::ranges::none_of(Physics::OverlapPoint(target, groundLayer), isSolid)) return target;
-    return his->Bounds().At({0.5f, 0}) + Vec2{0, standingHeight};
+    if (!IsInsideSolid(target, groundLayer)) return target;
+    return AtDudesFeet(standingHeight).value_or(target);
 }
 
 Routine TouchDragSpawnedObject::GlideTo(Vec2 target) {

@@ -31,6 +31,18 @@ TEST_F(Dragging, WhatWouldBeBuriedGoesToDudesFeet) {
     EXPECT_NEAR(BottomOf("Stairs(Clone)"), 0, 0.1);
 }
 
+TEST_F(Dragging, AToolDroppedDownAChasmWhoseBankIsShutOffComesToDudesFeet) {
+    Open([](Level& yard) {
+        AddRespawnZone(yard, {{14, 0}, {17, 3}}, {30, 0});
+        AddGround(yard, {{20, -1}, {40, 12}});  // a barrier that walls off the bank
+    });
+    game.Type("panungkit");
+    game.Drag("Panungkit(Clone)", Vec2{15.5f, 1});
+    game.Run(1);
+
+    EXPECT_NEAR(game.Find("Panungkit(Clone)").Position().x, Start, 1);
+}
+
 TEST_F(Dragging, OnlyABridgeSnapsToABridgePointAndThenCarriesDude) {
     Open([](Level& yard) { AddBridgePoint(yard, {14, 1.2f}); });
     game.Type("trampolin");
