@@ -39,10 +39,29 @@ bool LeavesTheScreen(const Widget& widget) {
            !(screen.Contains(bounds.min) && screen.Contains(bounds.max));
 }
 
+/// What a control is laid out on: a panel, a scroll view, another control or the canvas. A panel may cover the controls
+/// of what lies under it, but two on one layer must not cover each other.
+const Widget* LayerOf(const Widget& control) {
+    for (const Widget* above = control.Parent(); above; above = above->Parent()) {
+        if (above->blocksTouches || IsControl(*above) || above->Get<ScrollView>() || above->Get<Canvas>()) return above;
+    }
+    return nullptr;
+}
+
+/// The control that a touch in the middle of this one would reach instead, on the same layer.
+const Widget* CoveringControl(const Widget& control) {
+    if (!control.GetInParents<Canvas>() || !IsOnScreen(control)) return nullptr;
+    const Widget* over = PointerRouter::WidgetAt(control.Bounds().Centre());
+    const bool covers = over && over != &control && IsControl(*over) && LayerOf(*over) == LayerOf(control);
+    return covers ? over : nullptr;
+}
+
 void AuditControls(std::vector<std::string>& flaws) {
     for (const Widget* widget : FindAll<Widget>()) {
-        if (IsControl(*widget) && LeavesTheScreen(*widget))
-            flaws.push_back(fmt::format("'{}' leaves the screen", widget->Name()));
+        if (!IsControl(*widget)) continue;
+        if (LeavesTheScreen(*widget)) flaws.push_back(fmt::format("'{}' leaves the screen", widget->Name()));
+        if (const Widget* over = CoveringControl(*widget))
+            flaws.push_back(fmt::format("'{}' is covered by '{}'", widget->Name(), over->Name()));
     }
     const auto controls = ReachableControls();
     for (auto control = controls.begin(); control != controls.end(); ++control) {
