@@ -103,7 +103,7 @@ TEST_F(InterfaceTest, AListScrollsToItsEndsWithoutPressingItsRows) {
     EXPECT_EQ(Events(), "");
 }
 
-TEST(LayoutAudit, FindsASmallCrowdedOrStrayControlAndTextShrunkTooFar) {
+TEST(LayoutAudit, FindsASmallCrowdedOrStrayControlAndTextShrunkTooFarOrFaint) {
     using Furnish = std::function<void(Object&)>;
     const std::pair<std::string, Furnish> cases[] = {
         {"",
@@ -126,6 +126,10 @@ TEST(LayoutAudit, FindsASmallCrowdedOrStrayControlAndTextShrunkTooFar) {
         {"has no room",
          [](Object& canvas) {
              AddLabel(canvas, "Words", std::string(40, 'W'), {.size = {200, 40}});
+         }},
+        {"'Asul' stands out only 3.3:1",
+         [](Object& canvas) {
+             AddLabel(AddBox(canvas, "Card", {.size = {300, 100}}, {Theme::Blue}), "Words", "Asul", Whole);
          }},
     };
     for (const auto& [flaw, furnish] : cases) {
