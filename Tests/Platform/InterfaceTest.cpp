@@ -1,4 +1,7 @@
+#include <gtest/gtest-spi.h>
+
 #include "Kits/Interface/Controls.h"
+#include "Support/LayoutAudit.h"
 #include "Support/Playtest.h"
 
 namespace salita {
@@ -98,6 +101,60 @@ TEST_F(InterfaceTest, AListScrollsToItsEndsWithoutPressingItsRows) {
     game.TurnWheel({200, 360}, 100);
     EXPECT_TRUE(game.CanTap("Row 1"));
     EXPECT_EQ(Events(), "");
+}
+
+TEST(LayoutAudit, FindsASmallCrowdedOrStrayControlAndTextShrunkTooFarOrFaint) {
+    using Furnish = std::function<void(Object&)>;
+    const std::pair<std::string, Furnish> cases[] = {
+        {"",
+         [](Object& canvas) {
+             AddButton(canvas, "Go", {.size = {200, 88}});
+         }},
+        {"'Go' is only 200×60",
+         [](Object& canvas) {
+             AddButton(canvas, "Go", {.size = {200, 60}});
+         }},
+        {"'Right' is too close to 'Left'",
+         [](Object& canvas) {
+             AddButton(canvas, "Left", {.at = {-105, 0}, .size = {200, 88}});
+             AddButton(canvas, "Right", {.at = {105, 0}, .size = {200, 88}});
+         }},
+        {"'Go' leaves the screen",
+         [](Object& canvas) {
+             AddButton(canvas, "Go", {Anchor::Right, {40, 0}, {200, 88}});
+         }},
+        {"has no room",
+         [](Object& canvas) {
+             AddLabel(canvas, "Words", std::string(40, 'W'), {.size = {200, 40}});
+         }},
+        {"'Asul' stands out only 3.3:1",
+         [](Object& canvas) {
+             AddLabel(AddBox(canvas, "Card", {.size = {300, 100}}, {Theme::Blue}), "Words", "Asul", Whole);
+         }},
+    };
+    for (const auto& [flaw, furnish] : cases) {
+        Playtest game;
+        game.Build([&furnish](Scene& scene) { furnish(AddCanvas(scene, "Canvas")); });
+        if (flaw.empty()) {
+            EXPECT_THAT(LayoutFlaws(), testing::IsEmpty());
+        } else {
+            EXPECT_THAT(LayoutFlaws(), testing::Contains(testing::HasSubstr(flaw)));
+        }
+    }
+}
+
+TEST(LayoutAudit, AScreenshotAlsoAuditsTheShapesThatTheGameGrowsInto) {
+    static Playtest* game = nullptr;  // the failure's statement may use no local
+    Playtest playtest;
+    game = &playtest;
+    // One keeps to the right edge, one to the middle: they meet only on a wider screen, where one hides the other.
+    playtest.Build([](Scene& scene) {
+        Object& canvas = AddCanvas(scene, "Canvas");
+        AddButton(canvas, "Up", {Anchor::Right, {-400, 0}, {100, 88}});
+        AddButton(canvas, "On", {.at = {400, 0}, .size = {100, 88}});
+    });
+    EXPECT_THAT(LayoutFlaws(), testing::IsEmpty());
+    EXPECT_NONFATAL_FAILURE(game->Screenshot("kit/wider"), "at 2400×1080: 'Up' is covered by 'On'");
 }
 
 TEST(TextLayout, AnyTextFitsItsBox) {

@@ -2,11 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <optional>
+
 #include "Engine/Scene.h"
 #include "Engine/Screen.h"
 #include "Graphics/Camera.h"
 #include "Kits/Theme.h"
+#include "Ui/Box.h"
 #include "Ui/Canvas.h"
+#include "Ui/Image.h"
 #include "Ui/Label.h"
 #include "Ui/PointerRouter.h"
 #include "Ui/TextInput.h"
@@ -16,6 +21,7 @@ namespace {
 
 constexpr float LeastGap = 12;
 constexpr float Rounding = 0.5f;
+constexpr float LeastContrast = 4.5f;
 
 bool IsControl(const Widget& widget) {
     return widget.Get<Button>() || widget.Get<TextInput>();
@@ -39,10 +45,29 @@ bool LeavesTheScreen(const Widget& widget) {
            !(screen.Contains(bounds.min) && screen.Contains(bounds.max));
 }
 
+/// What a control is laid out on: a panel, a scroll view, another control or the canvas. A panel may cover the controls
+/// of what lies under it, but two on one layer must not cover each other.
+const Widget* LayerOf(const Widget& control) {
+    for (const Widget* above = control.Parent(); above; above = above->Parent()) {
+        if (above->blocksTouches || IsControl(*above) || above->Get<ScrollView>() || above->Get<Canvas>()) return above;
+    }
+    return nullptr;
+}
+
+/// The control that a touch in the middle of this one would reach instead, on the same layer.
+const Widget* CoveringControl(const Widget& control) {
+    if (!control.GetInParents<Canvas>() || !IsOnScreen(control)) return nullptr;
+    const Widget* over = PointerRouter::WidgetAt(control.Bounds().Centre());
+    const bool covers = over && over != &control && IsControl(*over) && LayerOf(*over) == LayerOf(control);
+    return covers ? over : nullptr;
+}
+
 void AuditControls(std::vector<std::string>& flaws) {
     for (const Widget* widget : FindAll<Widget>()) {
-        if (IsControl(*widget) && LeavesTheScreen(*widget))
-            flaws.push_back(fmt::format("'{}' leaves the screen", widget->Name()));
+        if (!IsControl(*widget)) continue;
+        if (LeavesTheScreen(*widget)) flaws.push_back(fmt::format("'{}' leaves the screen", widget->Name()));
+        if (const Widget* over = CoveringControl(*widget))
+            flaws.push_back(fmt::format("'{}' is covered by '{}'", widget->Name(), over->Name()));
     }
     const auto controls = ReachableControls();
     for (auto control = controls.begin(); control != controls.end(); ++control) {
@@ -59,6 +84,26 @@ void AuditControls(std::vector<std::string>& flaws) {
     }
 }
 
+float Luminance(Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.03928f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+/// Against the solid box that the label lies on, if any: over a picture the eye has to judge.
+std::optional<float> Contrast(const Label& label) {
+    for (const Object* above = &label.Owner(); above; above = above->Parent()) {
+        if (above->Get<Image>()) return std::nullopt;
+        const auto* box = above->Get<Box>();
+        if (!box) continue;
+        if (box->style.fill.a < 1) return std::nullopt;
+        const float a = Luminance(label.color), b = Luminance(box->style.fill);
+        return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+    }
+    return std::nullopt;
+}
+
 void AuditLabels(std::vector<std::string>& flaws) {
     for (const Label* label : FindAll<Label>()) {
         if (label->text.empty()) continue;
@@ -68,6 +113,9 @@ void AuditLabels(std::vector<std::string>& flaws) {
         if (!layout.fits || isTooSmall || LeavesTheScreen(*label->Get<Widget>())) {
             flaws.push_back(fmt::format("the text '{}' has no room (size {})", label->text, layout.font.size));
         }
+        const auto contrast = Contrast(*label);
+        if (contrast && *contrast < LeastContrast && IsOnScreen(*label->Get<Widget>()))
+            flaws.push_back(fmt::format("the text '{}' stands out only {:.1f}:1", label->text, *contrast));
     }
 }
 

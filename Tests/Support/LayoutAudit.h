@@ -13,8 +13,9 @@ bool IsOnScreen(const Widget& widget);
 /// The buttons and text inputs that a touch in their middle would reach.
 std::vector<Widget*> ReachableControls();
 
-/// What is wrong with the screen as it stands: a control that is too small, off the screen or too close to another,
-/// and a label that is cut off or was laid out too small to read.
+/// What is wrong with the screen as it stands: a control that is too small, off the screen, too close to another or
+/// covered by one on its own panel, and a label that is cut off, was laid out too small to read or is too faint on its
+/// box.
 std::vector<std::string> LayoutFlaws();
 
 }  // namespace salita

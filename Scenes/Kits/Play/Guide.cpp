@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "Effects/EachFrame.h"
+#include "Engine/Screen.h"
 #include "Engine/Time.h"
+#include "Graphics/Camera.h"
 #include "Ui/Image.h"
 
 namespace salita {
@@ -37,10 +39,33 @@ Label& AddHint(Level& level, std::string_view picture, std::string text, Conditi
     return hint;
 }
 
+namespace {
+
+constexpr Place AroundTheTip{.at = {34, 80}, .size = {340, 100}};
+constexpr float TailReach = AroundTheTip.size.x / 2 - 56;  // from the middle, as far as the bubble's edge is straight
+
+}  // namespace
+
 Label& AddSpeechBubble(Object& parent, Vec2 tip, std::string text, int depth) {
-    Label& words = AddSpeech(AddWorldCanvas(parent, "Speech bubble", tip, depth), std::move(text),
-                             {.at = {34, 80}, .size = {340, 100}});
+    Object& canvas = AddWorldCanvas(parent, "Speech bubble", tip, depth);
+    Label& words = AddSpeech(canvas, std::move(text), AroundTheTip);
     words.font = Theme::InWorld;
+
+    // A speaker near the edge of the screen keeps the words on it: the bubble slides in, and its tail stays put.
+    Object& bubble = *words.Owner().Parent();
+    Object& tail = bubble.GetInChildren<Image>()->Owner();
+    canvas.Add<EachFrame>().update = [&canvas, &bubble, &tail] {
+        const Camera* camera = Camera::Main();
+        if (!camera) return;
+        const Rect screen = Screen::Current().Canvas().Grown(-Theme::Margin);
+        const float middle = camera->WorldToScreen(canvas.Position()).x + AroundTheTip.at.x,
+                    half = AroundTheTip.size.x / 2;
+        const float inward =
+            std::max(screen.min.x - (middle - half), 0.0f) + std::min(screen.max.x - (middle + half), 0.0f);
+        const float slide = std::clamp(inward, -AroundTheTip.at.x - TailReach, -AroundTheTip.at.x + TailReach);
+        bubble.local.position.x = AroundTheTip.at.x + slide;
+        tail.local.position.x = -slide;
+    };
     return words;
 }
 
