@@ -32,15 +32,11 @@ public:
     void Frame(float realSeconds);
     void Draw(Painter& painter);
 
-    /// Starts reading the open scene's pictures, so that the first Draw need not wait for them.
-    void ReadPicturesAhead();
-
 private:
     void StepPhysics();
     std::vector<PictureFile> PicturesInUse() const;
 
     PointerRouter pointerRouter;
-    std::unique_ptr<PictureReader> readingAhead;
     double unsteppedTime = 0;
     bool sceneIsNew = false;
 };

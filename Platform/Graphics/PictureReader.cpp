@@ -54,7 +54,10 @@ PictureReader::PictureReader(std::vector<PictureFile> wanted) : state(std::make_
     }
 }
 
-PictureReader::~PictureReader() = default;
+PictureReader::~PictureReader() {
+    // Only what is under way is finished.
+    state->next = state->readings.size();
+}
 
 Pixels PictureReader::Take(const PictureFile& file) {
     const std::size_t index = std::ranges::find(state->files, file) - state->files.begin();
