@@ -5,8 +5,8 @@
 
 #include <array>
 #include <map>
-#include <optional>
 
+#include "Core/Library.h"
 #include "Core/Log.h"
 
 namespace salita {
@@ -14,7 +14,6 @@ namespace {
 
 constexpr int Channels = 24;
 constexpr float LongestLayeredClip = 4;  // seconds
-constexpr const char* MixerFile = "libSDL2_mixer-2.0.so.0";
 
 int Loudness(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
@@ -25,28 +24,23 @@ int Loudness(float volume) {
         Each(FreeMusic) Each(GroupAvailable) Each(Volume) Each(PlayChannel) Each(FadeOutChannel) Each(VolumeMusic) \
             Each(PlayMusic)
 
-/// SDL_mixer, loaded only when a device opens. It brings a score of codec libraries, and loading them all with the
-/// program held up its first picture.
+/// SDL_mixer, opened only with the device: it brings a score of codec libraries.
 struct MixerLibrary {
 #define SALITA_DECLARE(name) decltype(&Mix_##name) name = nullptr;
     SALITA_MIXER_FUNCTIONS(SALITA_DECLARE)
 #undef SALITA_DECLARE
 
-    /// Or nothing when it cannot be loaded.
-    static const MixerLibrary* Load() {
-        static const auto loaded = []() -> std::optional<MixerLibrary> {
-            void* object = SDL_LoadObject(MixerFile);
-            MixerLibrary library;
-            const auto find = [object]<class F>(F& function, const char* name) {
-                function = reinterpret_cast<F>(SDL_LoadFunction(object, name));
-                return function != nullptr;
-            };
-#define SALITA_FIND(name) &&find(library.name, "Mix_" #name)
-            if (object SALITA_MIXER_FUNCTIONS(SALITA_FIND)) return library;
+    /// Throws when it cannot be opened.
+    static const MixerLibrary& Open() {
+        static const MixerLibrary opened = [] {
+            const Library library("libSDL2_mixer-2.0.so.0");
+            MixerLibrary functions;
+#define SALITA_FIND(name) library.Find(functions.name, "Mix_" #name);
+            SALITA_MIXER_FUNCTIONS(SALITA_FIND)
 #undef SALITA_FIND
-            return std::nullopt;
+            return functions;
         }();
-        return loaded ? &*loaded : nullptr;
+        return opened;
     }
 };
 
@@ -100,8 +94,12 @@ Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
 
 void Mixer::OpenDevice() {
-    const MixerLibrary* mix = MixerLibrary::Load();
-    if (!mix) return Log::Info("No sound library ({}); playing in silence.", SDL_GetError());
+    const MixerLibrary* mix = nullptr;
+    try {
+        mix = &MixerLibrary::Open();
+    } catch (const std::exception& error) {
+        return Log::Info("No sound library ({}); playing in silence.", error.what());
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         return Log::Info("No sound device; playing in silence.");
     }
