@@ -1,11 +1,10 @@
 #include "Graphics/Window.h"
 
-#include <SDL_image.h>
-
 #include <map>
 
 #include "Engine/Screen.h"
 #include "Graphics/Painter.h"
+#include "Graphics/Png.h"
 #include "Graphics/Sdl.h"
 #include "Input/Input.h"
 
@@ -146,7 +145,7 @@ Window::Window(const Options& options) : state(std::make_unique<State>()) {
 Window::~Window() = default;
 
 void Window::SetIcon(Sprite icon) {
-    SDL_SetWindowIcon(state->window.get(), Own(IMG_Load(icon.File(1).c_str()), "cannot read the icon").get());
+    SDL_SetWindowIcon(state->window.get(), Png::Read(icon.File(1)).get());
 }
 
 bool Window::Poll(Screen& screen, Input& input) {
