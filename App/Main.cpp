@@ -43,11 +43,13 @@ void Play(const Flags& flags) {
     Engine& engine = game.engine;
     engine.browser.opener = Window::OpenInBrowser;
 
-    // The window opens before the scene starts a thread: in a process with two, every character that the display's
-    // set-up reads from its files costs a lock.
-    Window window({.title = "Salita", .fullscreen = flags.fullscreen});
+    // The display is set up before the scene starts a thread, and opening the window takes longest, so the first
+    // scene's pictures are read meanwhile.
+    const Window::Display display;
     LoadScene(firstScene);
     engine.Frame(0);
+    engine.ReadPicturesAhead();
+    Window window({.title = "Salita", .fullscreen = flags.fullscreen});
 
     auto lastFrame = Clock::now();
     for (bool isFirst = true; window.Poll(engine.screen, engine.input); isFirst = false) {

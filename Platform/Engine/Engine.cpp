@@ -56,8 +56,12 @@ std::vector<PictureFile> Engine::PicturesInUse() const {
     return {files.begin(), files.end()};
 }
 
+void Engine::ReadPicturesAhead() {
+    readingAhead = std::make_unique<PictureReader>(PicturesInUse());
+}
+
 void Engine::Draw(Painter& painter) {
-    if (std::exchange(sceneIsNew, false)) painter.KeepOnly(PicturesInUse());
+    if (std::exchange(sceneIsNew, false)) painter.KeepOnly(PicturesInUse(), std::move(readingAhead));
     painter.BeginFrame();
     // Nothing behind a canvas that hides the whole screen can be seen, so it costs no drawing: a scene opens under
     // its cover.

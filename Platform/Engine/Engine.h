@@ -32,11 +32,15 @@ public:
     void Frame(float realSeconds);
     void Draw(Painter& painter);
 
+    /// Starts reading the open scene's pictures, so that they are ready by the time that it draws them.
+    void ReadPicturesAhead();
+
 private:
     void StepPhysics();
     std::vector<PictureFile> PicturesInUse() const;
 
     PointerRouter pointerRouter;
+    std::unique_ptr<PictureReader> readingAhead;
     double unsteppedTime = 0;
     bool sceneIsNew = false;
 };

@@ -40,8 +40,8 @@ Painter::Painter(SDL_Renderer& target) : renderer(target), textures(std::make_un
 
 Painter::~Painter() = default;
 
-void Painter::KeepOnly(const std::vector<PictureFile>& files) {
-    textures->KeepOnly(files);
+void Painter::KeepOnly(const std::vector<PictureFile>& files, std::unique_ptr<PictureReader> reader) {
+    textures->KeepOnly(files, std::move(reader));
 }
 
 void Painter::BeginFrame() {

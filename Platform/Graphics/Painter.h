@@ -21,8 +21,8 @@ public:
     explicit Painter(SDL_Renderer& target);
     ~Painter();
 
-    /// Starts reading a new scene's pictures, and lets go of all others.
-    void KeepOnly(const std::vector<PictureFile>& files);
+    /// Has a new scene's pictures read, and lets go of all others. `reader` may be at work on them already.
+    void KeepOnly(const std::vector<PictureFile>& files, std::unique_ptr<PictureReader> reader = {});
     void BeginFrame();
 
     /// Nothing is drawn outside this part of the canvas. Returns the clip that it replaces.

@@ -67,7 +67,7 @@ Texture Textures::Upload(const Pixels& pixels) const {
     return {std::move(handle), {static_cast<float>(surface.w), static_cast<float>(surface.h)}, pixels.isOpaque};
 }
 
-void Textures::KeepOnly(const std::vector<PictureFile>& files) {
+void Textures::KeepOnly(const std::vector<PictureFile>& files, std::unique_ptr<PictureReader> reader) {
     std::erase_if(pictures, [&](const auto& entry) { return std::ranges::count(files, entry.first) == 0; });
     texts.clear();
     video = {};
@@ -75,6 +75,7 @@ void Textures::KeepOnly(const std::vector<PictureFile>& files) {
     awaited = files;
     std::erase_if(awaited, [this](const PictureFile& file) { return pictures.contains(file); });
     reading.reset();
+    reading = std::move(reader);
 }
 
 const Texture& Textures::Picture(Sprite sprite, float magnification) {
@@ -83,8 +84,9 @@ const Texture& Textures::Picture(Sprite sprite, float magnification) {
     const auto file = std::ranges::count(awaited, sharp) != 0 ? sharp : PictureFile::For(sprite, magnification);
     Texture& texture = pictures[file];
     if (!texture.handle) {
-        // Reading begins with the first picture that the scene draws, and uploading each picture waits until it is
-        // drawn, so that nothing holds up a first frame that shows little or none of them, as under a cover.
+        // Unless it began earlier, reading begins with the first picture that the scene draws, and uploading each
+        // waits until it is drawn, so that nothing holds up a first frame that shows little or none of them, as under
+        // a cover.
         if (!reading && !awaited.empty()) reading = std::make_unique<PictureReader>(awaited);
         texture = Upload(std::erase(awaited, file) != 0 ? reading->Take(file) : PictureReader({}).Take(file));
     }

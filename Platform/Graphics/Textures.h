@@ -33,8 +33,9 @@ public:
 
     void BeginFrame();
 
-    /// Lets go of every other picture. These are read together, and each is uploaded when it is first drawn.
-    void KeepOnly(const std::vector<PictureFile>& files);
+    /// Lets go of every other picture. These are read together, and each is uploaded when it is first drawn. `reader`
+    /// may be at work on them already.
+    void KeepOnly(const std::vector<PictureFile>& files, std::unique_ptr<PictureReader> reader);
 
     /// `magnification` is in device pixels to one of the sprite's canvas pixels.
     const Texture& Picture(Sprite sprite, float magnification);

@@ -15,23 +15,6 @@ using Phase = Input::PointerEvent::Phase;
 
 constexpr std::int64_t MouseId = -1;
 
-struct VideoSystem {
-    VideoSystem() {
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        // Left to itself, SDL would fall back on a window that nobody can see.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
-        }
-    }
-
-    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
-
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
     static const std::map<SDL_Scancode, Key> Keys{
         {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_D, Key::D},
@@ -50,8 +33,25 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
 
 }  // namespace
 
+Window::Display::Display() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Left to itself, SDL would fall back on a window that nobody can see.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
+    }
+}
+
+Window::Display::~Display() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 struct Window::State {
-    VideoSystem system;
+    Display display;
     Owned<SDL_Window> window;
     Owned<SDL_Renderer> renderer;
     std::unique_ptr<Painter> painter;
