@@ -43,7 +43,9 @@ void Play(const Flags& flags) {
     Engine& engine = game.engine;
     engine.browser.opener = Window::OpenInBrowser;
 
-    // Opening the window takes longest, so the first scene's pictures are read meanwhile.
+    // The display is set up before the scene starts a thread, and opening the window takes longest, so the first
+    // scene's pictures are read meanwhile.
+    const Window::Display display;
     LoadScene(firstScene);
     engine.Frame(0);
     engine.ReadPicturesAhead();
@@ -51,8 +53,10 @@ void Play(const Flags& flags) {
 
     auto lastFrame = Clock::now();
     for (bool isFirst = true; window.Poll(engine.screen, engine.input); isFirst = false) {
+        // The first picture shows the scene as it opens, before any time has passed for the player.
         const auto now = Clock::now();
-        engine.Frame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        const auto elapsed = now - std::exchange(lastFrame, now);
+        engine.Frame(isFirst ? 0 : std::chrono::duration<float>(elapsed).count());
         engine.Draw(window.GetPainter());
         window.Present();
         if (isFirst) {

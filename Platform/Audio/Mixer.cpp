@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 
+#include "Core/Library.h"
 #include "Core/Log.h"
 
 namespace salita {
@@ -18,45 +19,73 @@ int Loudness(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
+#define SALITA_MIXER_FUNCTIONS(Each)                                                                               \
+    Each(OpenAudio) Each(AllocateChannels) Each(CloseAudio) Each(Quit) Each(LoadWAV) Each(FreeChunk) Each(LoadMUS) \
+        Each(FreeMusic) Each(GroupAvailable) Each(Volume) Each(PlayChannel) Each(FadeOutChannel) Each(VolumeMusic) \
+            Each(PlayMusic)
+
+/// SDL_mixer, opened only with the device: it brings a score of codec libraries.
+struct MixerLibrary {
+#define SALITA_DECLARE(name) decltype(&Mix_##name) name = nullptr;
+    SALITA_MIXER_FUNCTIONS(SALITA_DECLARE)
+#undef SALITA_DECLARE
+
+    /// Throws when it cannot be opened.
+    static const MixerLibrary& Open() {
+        static const MixerLibrary opened = [] {
+            const Library library("libSDL2_mixer-2.0.so.0");
+            MixerLibrary functions;
+#define SALITA_FIND(name) library.Find(functions.name, "Mix_" #name);
+            SALITA_MIXER_FUNCTIONS(SALITA_FIND)
+#undef SALITA_FIND
+            return functions;
+        }();
+        return opened;
+    }
+};
+
+#undef SALITA_MIXER_FUNCTIONS
+
 }  // namespace
 
 class Mixer::Device {
 public:
-    Device() { Mix_AllocateChannels(Channels); }
+    explicit Device(const MixerLibrary& mix) : mix(mix) { mix.AllocateChannels(Channels); }
 
     ~Device() {
         music.reset();
         chunks.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix.CloseAudio();
+        mix.Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void Layer(Voice voice, const Sound& sound, float volume) {
-        const auto [entry, isNew] = chunks.try_emplace(sound.Name(), nullptr, &Mix_FreeChunk);
-        if (isNew) entry->second.reset(Mix_LoadWAV(sound.File().c_str()));
-        const int channel = Mix_GroupAvailable(-1);
+        const auto [entry, isNew] = chunks.try_emplace(sound.Name(), nullptr, mix.FreeChunk);
+        if (isNew) entry->second.reset(mix.LoadWAV(sound.File().c_str()));
+        const int channel = mix.GroupAvailable(-1);
         if (!entry->second || channel < 0) return;
-        Mix_Volume(channel, Loudness(volume));
-        Mix_PlayChannel(channel, entry->second.get(), 0);
+        mix.Volume(channel, Loudness(volume));
+        mix.PlayChannel(channel, entry->second.get(), 0);
         voices.at(channel) = voice;
     }
 
     void StopLayer(Voice voice) {
         for (int channel = 0; channel < Channels; ++channel) {
-            if (voices.at(channel) == voice) Mix_FadeOutChannel(channel, 40);
+            if (voices.at(channel) == voice) mix.FadeOutChannel(channel, 40);
         }
     }
 
     void SetStream(const Stream& wanted) {
-        music.reset(wanted.sound ? Mix_LoadMUS(wanted.sound.File().c_str()) : nullptr);
-        Mix_VolumeMusic(Loudness(wanted.volume));
-        if (music) Mix_PlayMusic(music.get(), wanted.loops ? -1 : 1);
+        music.reset(wanted.sound ? mix.LoadMUS(wanted.sound.File().c_str()) : nullptr);
+        mix.VolumeMusic(Loudness(wanted.volume));
+        if (music) mix.PlayMusic(music.get(), wanted.loops ? -1 : 1);
     }
 
 private:
+    const MixerLibrary& mix;
     std::map<std::string, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> chunks;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, &Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, mix.FreeMusic};
     std::array<Voice, Channels> voices{};
 };
 
@@ -65,10 +94,16 @@ Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
 
 void Mixer::OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    const MixerLibrary* mix = nullptr;
+    try {
+        mix = &MixerLibrary::Open();
+    } catch (const std::exception& error) {
+        return Log::Info("No sound library ({}); playing in silence.", error.what());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         return Log::Info("No sound device; playing in silence.");
     }
-    device = std::make_unique<Device>();
+    device = std::make_unique<Device>(*mix);
     device->SetStream(stream);
 }
 

@@ -1,5 +1,6 @@
 #include "Engine/Engine.h"
 
+#include <algorithm>
 #include <set>
 
 #include "Engine/Time.h"
@@ -60,10 +61,16 @@ void Engine::ReadPicturesAhead() {
 }
 
 void Engine::Draw(Painter& painter) {
-    if (std::exchange(sceneIsNew, false)) painter.KeepOnly(PicturesInUse(), std::exchange(readingAhead, {}).get());
+    if (std::exchange(sceneIsNew, false)) painter.KeepOnly(PicturesInUse(), std::move(readingAhead));
     painter.BeginFrame();
-    if (const Camera* camera = Camera::Main()) camera->Draw(painter);
-    for (const Canvas* canvas : Canvas::BackToFront()) canvas->Draw(painter);
+    // Nothing behind a canvas that hides the whole screen can be seen, so it costs no drawing: a scene opens under
+    // its cover.
+    const auto canvases = Canvas::BackToFront();
+    const auto front = std::ranges::find_if(canvases.rbegin(), canvases.rend(), &Canvas::HidesScreen).base();
+    if (const Camera* camera = Camera::Main(); camera && front == canvases.begin()) camera->Draw(painter);
+    for (auto canvas = front == canvases.begin() ? front : std::prev(front); canvas != canvases.end(); ++canvas) {
+        (*canvas)->Draw(painter);
+    }
 }
 
 }  // namespace salita

@@ -32,7 +32,7 @@ public:
     void Frame(float realSeconds);
     void Draw(Painter& painter);
 
-    /// Starts reading the open scene's pictures, so that the first Draw need not wait for them.
+    /// Starts reading the open scene's pictures, so that they are ready by the time that it draws them.
     void ReadPicturesAhead();
 
 private:

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Component.h"
@@ -34,11 +36,20 @@ Event<const std::string&>& SceneLoaded();
 /// Every living component, oldest first.
 std::vector<Component*> FindComponents(Search search, bool (*matches)(const Component&));
 
+/// Whether it is a T. The answer is kept for each kind of component: a dynamic_cast that fails compares type names
+/// letter by letter, and a search asks it of every component in the scene.
+template <class T>
+bool IsA(const Component& component) {
+    thread_local std::unordered_map<const std::type_info*, bool> answers;
+    const auto [answer, isNew] = answers.try_emplace(&typeid(component), false);
+    if (isNew) answer->second = dynamic_cast<const T*>(&component) != nullptr;
+    return answer->second;
+}
+
 template <class T>
 std::vector<T*> FindAll(Search search = Search::SwitchedOn) {
-    const auto matches = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
     std::vector<T*> all;
-    for (Component* component : FindComponents(search, matches)) all.push_back(dynamic_cast<T*>(component));
+    for (Component* component : FindComponents(search, &IsA<T>)) all.push_back(dynamic_cast<T*>(component));
     return all;
 }
 

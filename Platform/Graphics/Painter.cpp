@@ -26,22 +26,31 @@ Pose Upright(const Pose& pose) {
     return {pose.position, 0, pose.scale};
 }
 
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+bool IsPlain(const BoxStyle& style) {
+    return style.radius == 0 && style.outlineWidth == 0 && style.lip == 0;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer& target) : renderer(target), textures(std::make_unique<Textures>(target)) {}
 
 Painter::~Painter() = default;
 
-void Painter::KeepOnly(const std::vector<PictureFile>& files, PictureReader* reader) {
-    textures->KeepOnly(files, reader);
+void Painter::KeepOnly(const std::vector<PictureFile>& files, std::unique_ptr<PictureReader> reader) {
+    textures->KeepOnly(files, std::move(reader));
 }
 
 void Painter::BeginFrame() {
-    const Screen& screen = Screen::Current();
-    scale = screen.Scale();
-    deviceHeight = screen.pixels.y;
+    const Screen& current = Screen::Current();
+    scale = current.Scale();
+    deviceHeight = current.pixels.y;
+    screen = current.Canvas();
     textures->BeginFrame();
-    SetClip(screen.Canvas());
+    SetClip(screen);
     SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
     SDL_RenderClear(&renderer);
 }
@@ -69,9 +78,15 @@ Rect Painter::SetClip(const Rect& canvasRect) {
 
 void Painter::Fill(const Rect& canvasRect, Color color) {
     if (color.a <= 0) return;
-    const SDL_Rect device = ToSdl(ToDevice(canvasRect));
-    SDL_SetRenderDrawBlendMode(&renderer, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const bool isOpaque = Byte(color.a) == 255;
     SDL_SetRenderDrawColor(&renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    // Over the whole screen, that is a clear, which software GL does without compiling a shader.
+    if (isOpaque && Encloses(canvasRect, screen) && Encloses(clip, screen)) {
+        SDL_RenderClear(&renderer);
+        return;
+    }
+    const SDL_Rect device = ToSdl(ToDevice(canvasRect));
+    SDL_SetRenderDrawBlendMode(&renderer, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderFillRect(&renderer, &device);
 }
 
@@ -125,10 +140,16 @@ void Painter::DrawTiles(Sprite sprite, const Pose& pose, const Rect& rect, Vec2 
     }
 }
 
+bool Painter::BoxHides(const BoxStyle& style, const Pose& pose, const Rect& rect, Color tint, const Rect& area) {
+    // Only a plain box is one rectangle, and only a whole byte of alpha lets nothing through.
+    const Rect box = Upright(pose).Enclose(rect);
+    return IsPlain(style) && Byte((style.fill * tint).a) == 255 && Encloses(box, area);
+}
+
 void Painter::DrawBox(BoxStyle style, const Pose& pose, const Rect& rect, Color tint) {
     const Rect area = Upright(pose).Enclose(rect);
     if (tint.a <= 0 || !area.Overlaps(clip)) return;
-    if (style.radius == 0 && style.outlineWidth == 0 && style.lip == 0) return Fill(area, style.fill * tint);
+    if (IsPlain(style)) return Fill(area, style.fill * tint);
 
     const float magnification = Magnification(pose);
     const Vec2 pixels = Rounded(rect.Size() * magnification);

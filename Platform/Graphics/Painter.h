@@ -21,8 +21,8 @@ public:
     explicit Painter(SDL_Renderer& target);
     ~Painter();
 
-    /// Has a new scene's pictures ready and lets go of all others. `reader` may be at work on them already.
-    void KeepOnly(const std::vector<PictureFile>& files, PictureReader* reader);
+    /// Has a new scene's pictures read, and lets go of all others. `reader` may be at work on them already.
+    void KeepOnly(const std::vector<PictureFile>& files, std::unique_ptr<PictureReader> reader = {});
     void BeginFrame();
 
     /// Nothing is drawn outside this part of the canvas. Returns the clip that it replaces.
@@ -35,6 +35,9 @@ public:
     /// Tiles and boxes are never turned.
     void DrawTiles(Sprite sprite, const Pose& pose, const Rect& rect, Vec2 tileSize, Vec2 shift, Color tint);
     void DrawBox(BoxStyle style, const Pose& pose, const Rect& rect, Color tint);
+
+    /// Whether that box would leave nothing of `area` showing through.
+    static bool BoxHides(const BoxStyle& style, const Pose& pose, const Rect& rect, Color tint, const Rect& area);
 
     /// `start` is the left end of the line, level with the middle of its capitals.
     void DrawText(const std::string& line, Font font, const Pose& pose, Vec2 start, Color color);
@@ -52,6 +55,7 @@ private:
     SDL_Renderer& renderer;
     std::unique_ptr<Textures> textures;
     Rect clip;
+    Rect screen;  // the whole canvas
     float scale = 1;
     float deviceHeight = 0;
 };

@@ -1,13 +1,14 @@
 #include "Graphics/PictureReader.h"
 
-#include <SDL_image.h>
 #include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <future>
 #include <thread>
 
 #include "Graphics/Pixels.h"
+#include "Graphics/Png.h"
 
 namespace salita {
 namespace {
@@ -16,15 +17,12 @@ constexpr float SmallPictureArea = 140 * 140;  // canvas pixels; these get scale
 constexpr int MostThreads = 4;
 
 Pixels Read(const PictureFile& picture) {
-    const std::string file = picture.sprite.File(picture.density);
-    const auto read = Own(IMG_Load(file.c_str()), "cannot read asset " + file);
-    return Pixels(Own(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0), "cannot read asset " + file));
+    return Pixels(Png::Read(picture.sprite.File(picture.density)));
 }
 
 bool PrepareOnce() {
     // Or each thread's heap would keep the room of the largest pictures that it ever read.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    return IMG_Init(IMG_INIT_PNG) != 0;
+    return mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0;
 }
 
 }  // namespace
@@ -54,7 +52,10 @@ PictureReader::PictureReader(std::vector<PictureFile> wanted) : state(std::make_
     }
 }
 
-PictureReader::~PictureReader() = default;
+PictureReader::~PictureReader() {
+    // Only what is under way is finished.
+    state->next = state->readings.size();
+}
 
 Pixels PictureReader::Take(const PictureFile& file) {
     const std::size_t index = std::ranges::find(state->files, file) - state->files.begin();

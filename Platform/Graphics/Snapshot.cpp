@@ -1,9 +1,8 @@
 #include "Graphics/Snapshot.h"
 
-#include <SDL_image.h>
-
 #include "Engine/Screen.h"
 #include "Graphics/Painter.h"
+#include "Graphics/Png.h"
 #include "Graphics/Sdl.h"
 
 namespace salita {
@@ -17,9 +16,8 @@ void SaveSnapshot(const std::filesystem::path& file, const std::function<void(Pa
     draw(painter);
     SDL_RenderFlush(renderer.get());
 
-    const auto opaque = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0), "cannot draw");
     std::filesystem::create_directories(file.parent_path());
-    if (IMG_SavePNG(opaque.get(), file.c_str()) != 0) throw std::runtime_error("cannot write " + file.string());
+    Png::Write(*surface, file);
 }
 
 }  // namespace salita

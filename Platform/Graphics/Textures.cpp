@@ -67,22 +67,29 @@ Texture Textures::Upload(const Pixels& pixels) const {
     return {std::move(handle), {static_cast<float>(surface.w), static_cast<float>(surface.h)}, pixels.isOpaque};
 }
 
-void Textures::KeepOnly(const std::vector<PictureFile>& files, PictureReader* reader) {
+void Textures::KeepOnly(const std::vector<PictureFile>& files, std::unique_ptr<PictureReader> reader) {
     std::erase_if(pictures, [&](const auto& entry) { return std::ranges::count(files, entry.first) == 0; });
     texts.clear();
     video = {};
 
-    auto missing = files;
-    std::erase_if(missing, [this](const PictureFile& file) { return pictures.contains(file); });
-    PictureReader own(reader ? std::vector<PictureFile>() : missing);
-    for (const PictureFile& file : missing) pictures[file] = Upload((reader ? *reader : own).Take(file));
+    awaited = files;
+    std::erase_if(awaited, [this](const PictureFile& file) { return pictures.contains(file); });
+    reading.reset();
+    reading = std::move(reader);
 }
 
 const Texture& Textures::Picture(Sprite sprite, float magnification) {
-    if (const auto sharp = pictures.find({sprite, 2}); sharp != pictures.end()) return sharp->second;
-    const auto file = PictureFile::For(sprite, magnification);
+    const PictureFile sharp{sprite, 2};
+    if (const auto found = pictures.find(sharp); found != pictures.end()) return found->second;
+    const auto file = std::ranges::count(awaited, sharp) != 0 ? sharp : PictureFile::For(sprite, magnification);
     Texture& texture = pictures[file];
-    if (!texture.handle) texture = Upload(PictureReader({}).Take(file));
+    if (!texture.handle) {
+        // Unless it began earlier, reading begins with the first picture that the scene draws, and uploading each
+        // waits until it is drawn, so that nothing holds up a first frame that shows little or none of them, as under
+        // a cover.
+        if (!reading && !awaited.empty()) reading = std::make_unique<PictureReader>(awaited);
+        texture = Upload(std::erase(awaited, file) != 0 ? reading->Take(file) : PictureReader({}).Take(file));
+    }
     return texture;
 }
 

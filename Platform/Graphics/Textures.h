@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -32,8 +33,9 @@ public:
 
     void BeginFrame();
 
-    /// Has these ready and lets go of every other picture. `reader` may be at work on them already.
-    void KeepOnly(const std::vector<PictureFile>& files, PictureReader* reader);
+    /// Lets go of every other picture. These are read together, and each is uploaded when it is first drawn. `reader`
+    /// may be at work on them already.
+    void KeepOnly(const std::vector<PictureFile>& files, std::unique_ptr<PictureReader> reader);
 
     /// `magnification` is in device pixels to one of the sprite's canvas pixels.
     const Texture& Picture(Sprite sprite, float magnification);
@@ -57,6 +59,8 @@ private:
     SDL_BlendMode blendMode;
     long frameCount = 0;
     std::map<PictureFile, Texture> pictures;
+    std::vector<PictureFile> awaited;  // the scene's, not yet uploaded
+    std::unique_ptr<PictureReader> reading;
     std::map<std::tuple<std::string, bool, int>, Texture> texts;
     std::vector<BoxEntry> boxes;
     Texture video;

@@ -1,11 +1,10 @@
 #include "Graphics/Window.h"
 
-#include <SDL_image.h>
-
 #include <map>
 
 #include "Engine/Screen.h"
 #include "Graphics/Painter.h"
+#include "Graphics/Png.h"
 #include "Graphics/Sdl.h"
 #include "Input/Input.h"
 
@@ -15,23 +14,6 @@ namespace {
 using Phase = Input::PointerEvent::Phase;
 
 constexpr std::int64_t MouseId = -1;
-
-struct VideoSystem {
-    VideoSystem() {
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        // Left to itself, SDL would fall back on a window that nobody can see.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
-        }
-    }
-
-    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
 
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
     static const std::map<SDL_Scancode, Key> Keys{
@@ -51,8 +33,25 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
 
 }  // namespace
 
+Window::Display::Display() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Left to itself, SDL would fall back on a window that nobody can see.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
+    }
+}
+
+Window::Display::~Display() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 struct Window::State {
-    VideoSystem system;
+    Display display;
     Owned<SDL_Window> window;
     Owned<SDL_Renderer> renderer;
     std::unique_ptr<Painter> painter;
@@ -146,7 +145,7 @@ Window::Window(const Options& options) : state(std::make_unique<State>()) {
 Window::~Window() = default;
 
 void Window::SetIcon(Sprite icon) {
-    SDL_SetWindowIcon(state->window.get(), Own(IMG_Load(icon.File(1).c_str()), "cannot read the icon").get());
+    SDL_SetWindowIcon(state->window.get(), Png::Read(icon.File(1)).get());
 }
 
 bool Window::Poll(Screen& screen, Input& input) {

@@ -14,6 +14,18 @@ class Screen;
 /// The game's window: its picture goes out here, and touches, keys and typed text come in.
 class Window {
 public:
+    /// What every window stands on, which takes a while to set up. It sets up quicker before the program starts any
+    /// thread: in a process with two, every character that it reads from its files costs a lock.
+    class Display {
+    public:
+        /// Throws when there is no display.
+        Display();
+        ~Display();
+
+        Display(const Display&) = delete;
+        Display& operator=(const Display&) = delete;
+    };
+
     struct Options {
         std::string title;
         Vec2 size{1280, 720};

@@ -18,4 +18,8 @@ void Box::Paint(Painter& painter, const Widget::Brush& brush) const {
     painter.DrawBox(look, brush.pose, rect, brush.tint);
 }
 
+bool Box::Hides(const Widget::Brush& brush, const Rect& area) const {
+    return Painter::BoxHides(style, brush.pose, brush.rect, brush.tint, area);
+}
+
 }  // namespace salita

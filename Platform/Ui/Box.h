@@ -12,6 +12,7 @@ public:
     BoxStyle style;
 
     void Paint(Painter& painter, const Widget::Brush& brush) const override;
+    bool Hides(const Widget::Brush& brush, const Rect& area) const override;
 };
 
 }  // namespace salita

@@ -17,6 +17,11 @@ void Canvas::Draw(Painter& painter) const {
     Paint(painter, {.rect = Screen::Current().Canvas()});
 }
 
+bool Canvas::HidesScreen() const {
+    const Rect screen = Screen::Current().Canvas();
+    return Hides({.rect = screen}, screen);
+}
+
 void WorldCanvas::Draw(Painter& painter, const Pose& view) const {
     const Pose pose = Owner().DrawnPose();
     const Widget::Brush brush{.pose = {view.ToOuter(pose.position), 0, pose.scale.Abs()}};

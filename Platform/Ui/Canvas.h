@@ -15,6 +15,9 @@ public:
     static std::vector<Canvas*> BackToFront();
 
     void Draw(Painter& painter) const;
+
+    /// Whether it leaves nothing of the screen showing through, as a cover does at its darkest.
+    bool HidesScreen() const;
 };
 
 /// Shows the widgets among its object's children in the world, sorted with the sprites: words on a sign, a counter over

@@ -1,5 +1,7 @@
 #include "Ui/Widget.h"
 
+#include <algorithm>
+
 #include "Engine/Screen.h"
 #include "Graphics/Painter.h"
 #include "Ui/Box.h"
@@ -41,17 +43,40 @@ Pose Widget::CanvasPose() const {
     return (parent ? parent->CanvasPose() : Pose{}).ToOuter(PoseWithin(ParentRect()));
 }
 
-void Widget::Paint(Painter& painter, const Brush& parent) const {
-    if (!Owner().IsActive()) return;
+std::optional<Widget::Brush> Widget::BrushWithin(const Brush& parent) const {
+    if (!Owner().IsActive()) return std::nullopt;
     Brush brush{parent.pose.ToOuter(PoseWithin(parent.rect)), RectWithin(parent.rect), parent.tint, false,
                 parent.isOff};
     if (const auto* group = Get<CanvasGroup>()) brush.tint.a *= group->alpha;
-    if (brush.tint.a <= 0) return;
+    if (brush.tint.a <= 0) return std::nullopt;
     if (const auto* button = Get<Button>()) {
         brush.isOff = !button->interactable;
         brush.isPressed = button->IsPressed();
         if (brush.isPressed) brush.tint = brush.tint * PressedTint;
     }
+    return brush;
+}
+
+bool Widget::Hides(const Brush& parent, const Rect& area) const {
+    const auto brush = BrushWithin(parent);
+    if (!brush) return false;
+    for (const auto& component : Owner().Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (graphic && graphic->IsEnabled() && graphic->Hides(*brush, area)) return true;
+    }
+    const auto hides = [&](const Object* child) {
+        const auto* widget = child->Get<Widget>();
+        return widget && widget->Hides(*brush, area);
+    };
+    const Rect painted = brush->pose.Enclose(brush->rect);
+    const bool isClipped = clipsChildren && !(painted.Contains(area.min) && painted.Contains(area.max));
+    return !isClipped && std::ranges::any_of(Owner().Children(), hides);
+}
+
+void Widget::Paint(Painter& painter, const Brush& parent) const {
+    const auto found = BrushWithin(parent);
+    if (!found) return;
+    Brush brush = *found;
 
     for (const auto& component : Owner().Components()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Component.h"
 
 namespace salita {
@@ -32,7 +34,13 @@ public:
     struct Brush;
     void Paint(Painter& painter, const Brush& parent) const;
 
+    /// Whether painting it would leave nothing of `area` showing through.
+    bool Hides(const Brush& parent, const Rect& area) const;
+
 private:
+    /// Or nothing, where it is not painted.
+    std::optional<Brush> BrushWithin(const Brush& parent) const;
+
     Rect ParentRect() const;
     Rect RectWithin(const Rect& parentRect) const;
     Pose PoseWithin(const Rect& parentRect) const;
@@ -51,6 +59,9 @@ struct Widget::Brush {
 class Graphic : public Component {
 public:
     virtual void Paint(Painter& painter, const Widget::Brush& brush) const = 0;
+
+    /// Whether it paints over the whole of `area` with nothing showing through.
+    virtual bool Hides(const Widget::Brush&, const Rect&) const { return false; }
 };
 
 /// Fades a widget together with everything under it, and can let touches through all of that.

@@ -7,8 +7,37 @@
 #include <fstream>
 #include <optional>
 
+#include "Core/Library.h"
+
 namespace salita {
 namespace {
+
+#define SALITA_THEORA_FUNCTIONS(Each)                                                                              \
+    Each(info_init) Each(info_clear) Each(comment_init) Each(comment_clear) Each(setup_free) Each(decode_headerin) \
+        Each(decode_alloc) Each(decode_free) Each(decode_packetin) Each(decode_ycbcr_out)
+
+/// libtheoradec, opened with the first video rather than with the program: on some systems it brings a drawing
+/// library and its fonts along.
+struct TheoraLibrary {
+#define SALITA_DECLARE(name) decltype(&th_##name) name = nullptr;
+    SALITA_THEORA_FUNCTIONS(SALITA_DECLARE)
+#undef SALITA_DECLARE
+};
+
+/// Throws when it cannot be opened.
+const TheoraLibrary& Theora() {
+    static const TheoraLibrary opened = [] {
+        const Library library("libtheoradec.so.1");
+        TheoraLibrary functions;
+#define SALITA_FIND(name) library.Find(functions.name, "th_" #name);
+        SALITA_THEORA_FUNCTIONS(SALITA_FIND)
+#undef SALITA_FIND
+        return functions;
+    }();
+    return opened;
+}
+
+#undef SALITA_THEORA_FUNCTIONS
 
 constexpr int HeaderPackets = 3;
 constexpr int ReadSize = 16 * 1024;
@@ -73,22 +102,22 @@ private:
 /// What the packets at the start of a Theora stream say.
 struct TheoraHeaders {
     TheoraHeaders() {
-        th_info_init(&info);
-        th_comment_init(&comment);
+        Theora().info_init(&info);
+        Theora().comment_init(&comment);
     }
     TheoraHeaders(const TheoraHeaders&) = delete;
     TheoraHeaders& operator=(const TheoraHeaders&) = delete;
 
     ~TheoraHeaders() {
-        th_setup_free(setup);
-        th_comment_clear(&comment);
-        th_info_clear(&info);
+        Theora().setup_free(setup);
+        Theora().comment_clear(&comment);
+        Theora().info_clear(&info);
     }
 
     bool Read(OggReader& reader) {
         for (int i = 0; i < HeaderPackets; ++i) {
             auto packet = reader.NextPacket();
-            if (!packet || th_decode_headerin(&info, &comment, &setup, &*packet) <= 0) return false;
+            if (!packet || Theora().decode_headerin(&info, &comment, &setup, &*packet) <= 0) return false;
         }
         return true;
     }
@@ -127,7 +156,8 @@ struct TheoraDecoder::State {
         const auto packet = reader.NextPacket();
         if (!packet) return reader.IsComplete() && framesDecoded > 0 ? Status::Ended : Status::Damaged;
         th_ycbcr_buffer coded{};
-        if (th_decode_packetin(context.get(), &*packet, nullptr) < 0 || th_decode_ycbcr_out(context.get(), coded) < 0) {
+        if (Theora().decode_packetin(context.get(), &*packet, nullptr) < 0 ||
+            Theora().decode_ycbcr_out(context.get(), coded) < 0) {
             return Status::Damaged;
         }
         frame = VisiblePart(coded, headers.info);
@@ -137,7 +167,7 @@ struct TheoraDecoder::State {
 
     OggReader reader;
     TheoraHeaders headers;
-    std::unique_ptr<th_dec_ctx, decltype(&th_decode_free)> context{nullptr, th_decode_free};
+    std::unique_ptr<th_dec_ctx, decltype(&th_decode_free)> context{nullptr, Theora().decode_free};
     VideoFrame frame;
     std::int64_t framesDecoded = 0;
     std::optional<Status> outcome;
@@ -151,11 +181,17 @@ std::unique_ptr<TheoraDecoder> TheoraDecoder::Open(const std::filesystem::path& 
         error = file.string() + reason;
         return nullptr;
     };
+    try {
+        Theora();
+    } catch (const std::exception& failure) {
+        error = failure.what();
+        return nullptr;
+    }
     auto opened = std::make_unique<State>(file);
     if (!opened->reader.IsOpen()) return refuse(" cannot be opened");
     if (!opened->headers.Read(opened->reader)) return refuse(" is not a Theora video, or is damaged");
     if (!opened->headers.IsPlayable()) return refuse(" is not a 4:2:0 video of a size that can be shown");
-    opened->context.reset(th_decode_alloc(&opened->headers.info, opened->headers.setup));
+    opened->context.reset(Theora().decode_alloc(&opened->headers.info, opened->headers.setup));
     if (!opened->context) return refuse(" cannot be decoded");
 
     std::unique_ptr<TheoraDecoder> decoder(new TheoraDecoder);

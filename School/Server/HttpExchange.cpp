@@ -12,7 +12,7 @@ constexpr char ContentPolicy[] = "default-src 'self'; img-src 'self' data:; form
 }  // namespace
 
 std::string_view HttpExchange::Header(const char* name) const {
-    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    const char* value = Http().lookup_connection_value(connection, MHD_HEADER_KIND, name);
     return value ? value : "";
 }
 
@@ -34,29 +34,29 @@ void HttpExchange::Answer(const WebFile& found) {
 MHD_Result HttpExchange::Send() {
     // The website outlives every connection, so its files need no copy.
     const std::string& content = file ? file->content : json;
-    MHD_Response* response = MHD_create_response_from_buffer(content.size(), const_cast<char*>(content.data()),
-                                                             file ? MHD_RESPMEM_PERSISTENT : MHD_RESPMEM_MUST_COPY);
+    MHD_Response* response = Http().create_response_from_buffer(content.size(), const_cast<char*>(content.data()),
+                                                                file ? MHD_RESPMEM_PERSISTENT : MHD_RESPMEM_MUST_COPY);
     if (!response) {
         LogRefusal("there is no memory for its answer");
         return MHD_NO;
     }
-    MHD_add_response_header(response, "Content-Type", file ? file->contentType : "application/json");
-    MHD_add_response_header(response, "Cache-Control", file ? "max-age=600" : "no-store");
-    MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
-    if (file) MHD_add_response_header(response, "Content-Security-Policy", ContentPolicy);
-    const auto result = MHD_queue_response(connection, status, response);
-    MHD_destroy_response(response);
+    Http().add_response_header(response, "Content-Type", file ? file->contentType : "application/json");
+    Http().add_response_header(response, "Cache-Control", file ? "max-age=600" : "no-store");
+    Http().add_response_header(response, "X-Content-Type-Options", "nosniff");
+    if (file) Http().add_response_header(response, "Content-Security-Policy", ContentPolicy);
+    const auto result = Http().queue_response(connection, status, response);
+    Http().destroy_response(response);
     if (result == MHD_NO) LogRefusal("its answer cannot be sent");
     return result;
 }
 
 void HttpExchange::LogRefusal(std::string_view why) const {
-    const auto* peer = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+    const auto* peer = Http().get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
     Log::Warning("Refused {} {} from {}: {}", method.substr(0, 16), path.substr(0, 100), PeerName(peer), why);
 }
 
 int SocketOf(MHD_Connection* connection) {
-    return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    return Http().get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
 }
 
 }  // namespace salita

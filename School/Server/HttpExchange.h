@@ -1,6 +1,6 @@
 #pragma once
 
-#include <microhttpd.h>
+#include "Server/HttpLibrary.h"
 
 #include <optional>
 

@@ -80,7 +80,7 @@ public:
         signIns.Finish();
         largeRequests.Finish();
         requests.Finish();
-        MHD_stop_daemon(http);
+        Http().stop_daemon(http);
     }
 
     std::string address;
@@ -104,10 +104,10 @@ private:
         options.push_back({MHD_OPTION_LISTEN_SOCKET, listenAddress.Listen()});
         options.push_back({MHD_OPTION_END});
 
-        http = MHD_start_daemon(flags, 0, OnAccept, this, OnRequest, this, MHD_OPTION_EXTERNAL_LOGGER, OnComplaint,
-                                this, MHD_OPTION_URI_LOG_CALLBACK, OnRequestLine, this, MHD_OPTION_NOTIFY_CONNECTION,
-                                OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED, OnCompleted, this, MHD_OPTION_ARRAY,
-                                options.data(), MHD_OPTION_END);
+        http = Http().start_daemon(flags, 0, OnAccept, this, OnRequest, this, MHD_OPTION_EXTERNAL_LOGGER, OnComplaint,
+                                   this, MHD_OPTION_URI_LOG_CALLBACK, OnRequestLine, this, MHD_OPTION_NOTIFY_CONNECTION,
+                                   OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED, OnCompleted, this, MHD_OPTION_ARRAY,
+                                   options.data(), MHD_OPTION_END);
         if (!http) {
             throw std::runtime_error(flags & MHD_USE_TLS ? "the certificate and the key must be a pair of PEM files"
                                                          : "the HTTP server cannot start");
@@ -227,11 +227,11 @@ private:
             const auto size = exchange.AnswerSize();  // only a read has a large answer, so nothing is lost
             if (size > SmallAnswer && !TryUseBudget(exchange, size)) exchange.Answer(Busy());
             watch.ClientTakesTurn(socket);
-            MHD_resume_connection(exchange.connection);
+            Http().resume_connection(exchange.connection);
         };
 
         watch.ServerTakesTurn(socket);
-        MHD_suspend_connection(exchange.connection);
+        Http().suspend_connection(exchange.connection);
         const auto job = [this, &exchange, token, finish] { finish(Handle(exchange, token)); };
         if (!QueueFor(exchange).TryAdd(job)) finish(Busy());
     }
