@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -147,6 +148,9 @@ TEST(CommandLine, BadInputEndsWithOneClearLine) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "salita";
     const auto withoutAssets = folder.Path() / "salita";
     std::filesystem::copy_file(program, withoutAssets);
+    // A game built with the leak checker that fails once its display is up would also report what D-Bus keeps.
+    const auto foreignLeaks = folder.Path() / "foreign-leaks";
+    std::ofstream(foreignLeaks) << "leak:libdbus-1.so\n";
 
     const std::pair<std::string, std::string> cases[] = {
         {fmt::format("'{}' --scene Level9", program.string()), "no scene named 'Level9'"},
@@ -155,7 +159,9 @@ TEST(CommandLine, BadInputEndsWithOneClearLine) {
         {fmt::format("'{}'", withoutAssets.string()), "missing asset"},
     };
     for (const auto& [command, complaint] : cases) {
-        const Outcome outcome = Shell(fmt::format("{} --data-dir '{}/data'", command, folder.Path().string()));
+        const Outcome outcome =
+            Shell(fmt::format("LSAN_OPTIONS=print_suppressions=0:suppressions='{}' {} --data-dir '{}/data'",
+                              foreignLeaks.string(), command, folder.Path().string()));
         EXPECT_NE(outcome.status, 0) << command;
         EXPECT_THAT(Split(Trim(outcome.output), '\n'), testing::ElementsAre(testing::HasSubstr(complaint)));
     }
