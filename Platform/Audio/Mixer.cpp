@@ -19,28 +19,20 @@ int Loudness(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
-#define SALITA_MIXER_FUNCTIONS(Each)                                                                               \
-    Each(OpenAudio) Each(AllocateChannels) Each(CloseAudio) Each(Quit) Each(LoadWAV) Each(FreeChunk) Each(LoadMUS) \
-        Each(FreeMusic) Each(GroupAvailable) Each(Volume) Each(PlayChannel) Each(FadeOutChannel) Each(VolumeMusic) \
-            Each(PlayMusic)
+#define SALITA_MIXER_FUNCTIONS(Each)                                                                                  \
+    Each(Mix_, OpenAudio) Each(Mix_, AllocateChannels) Each(Mix_, CloseAudio) Each(Mix_, Quit) Each(Mix_, LoadWAV)    \
+        Each(Mix_, FreeChunk) Each(Mix_, LoadMUS) Each(Mix_, FreeMusic) Each(Mix_, GroupAvailable) Each(Mix_, Volume) \
+            Each(Mix_, PlayChannel) Each(Mix_, FadeOutChannel) Each(Mix_, VolumeMusic) Each(Mix_, PlayMusic)
 
 /// SDL_mixer, opened only with the device: it brings a score of codec libraries.
 struct MixerLibrary {
-#define SALITA_DECLARE(name) decltype(&Mix_##name) name = nullptr;
-    SALITA_MIXER_FUNCTIONS(SALITA_DECLARE)
-#undef SALITA_DECLARE
+    SALITA_MIXER_FUNCTIONS(SALITA_LIBRARY_POINTER)
 
     /// Throws when it cannot be opened.
     static const MixerLibrary& Open() {
-        static const MixerLibrary opened = [] {
-            const Library library("libSDL2_mixer-2.0.so.0");
-            MixerLibrary functions;
-#define SALITA_FIND(name) library.Find(functions.name, "Mix_" #name);
-            SALITA_MIXER_FUNCTIONS(SALITA_FIND)
-#undef SALITA_FIND
-            return functions;
-        }();
-        return opened;
+        return OpenOnce<MixerLibrary>("libSDL2_mixer-2.0.so.0", [](const Library& library, MixerLibrary& functions) {
+            SALITA_MIXER_FUNCTIONS(SALITA_LIBRARY_FIND)
+        });
     }
 };
 

@@ -24,4 +24,22 @@ private:
     void* handle;
 };
 
+/// The functions of a library that is opened the first time they are asked for: `Functions` is a struct of pointers,
+/// and `find` fills them in. Throws when the library cannot be opened or lacks one; the next call tries again.
+template <class Functions>
+const Functions& OpenOnce(const char* file, void (*find)(const Library&, Functions&)) {
+    static const Functions opened = [&] {
+        const Library library(file);
+        Functions functions;
+        find(library, functions);
+        return functions;
+    }();
+    return opened;
+}
+
+/// For a list of a library's functions, each given as `Each(prefix, name)`: a pointer typed as `prefix##name` and
+/// called `name`, and the step that finds it in `library` and stores it in `functions`.
+#define SALITA_LIBRARY_POINTER(prefix, name) decltype(&prefix##name) name = nullptr;
+#define SALITA_LIBRARY_FIND(prefix, name) library.Find(functions.name, #prefix #name);
+
 }  // namespace salita

@@ -12,29 +12,22 @@
 namespace salita {
 namespace {
 
-#define SALITA_THEORA_FUNCTIONS(Each)                                                                              \
-    Each(info_init) Each(info_clear) Each(comment_init) Each(comment_clear) Each(setup_free) Each(decode_headerin) \
-        Each(decode_alloc) Each(decode_free) Each(decode_packetin) Each(decode_ycbcr_out)
+#define SALITA_THEORA_FUNCTIONS(Each)                                                                                 \
+    Each(th_, info_init) Each(th_, info_clear) Each(th_, comment_init) Each(th_, comment_clear) Each(th_, setup_free) \
+        Each(th_, decode_headerin) Each(th_, decode_alloc) Each(th_, decode_free) Each(th_, decode_packetin)          \
+            Each(th_, decode_ycbcr_out)
 
 /// libtheoradec, opened with the first video rather than with the program: on some systems it brings a drawing
 /// library and its fonts along.
 struct TheoraLibrary {
-#define SALITA_DECLARE(name) decltype(&th_##name) name = nullptr;
-    SALITA_THEORA_FUNCTIONS(SALITA_DECLARE)
-#undef SALITA_DECLARE
+    SALITA_THEORA_FUNCTIONS(SALITA_LIBRARY_POINTER)
 };
 
 /// Throws when it cannot be opened.
 const TheoraLibrary& Theora() {
-    static const TheoraLibrary opened = [] {
-        const Library library("libtheoradec.so.1");
-        TheoraLibrary functions;
-#define SALITA_FIND(name) library.Find(functions.name, "th_" #name);
-        SALITA_THEORA_FUNCTIONS(SALITA_FIND)
-#undef SALITA_FIND
-        return functions;
-    }();
-    return opened;
+    return OpenOnce<TheoraLibrary>("libtheoradec.so.1", [](const Library& library, TheoraLibrary& functions) {
+        SALITA_THEORA_FUNCTIONS(SALITA_LIBRARY_FIND)
+    });
 }
 
 #undef SALITA_THEORA_FUNCTIONS
