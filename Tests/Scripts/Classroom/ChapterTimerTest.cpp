@@ -29,6 +29,16 @@ protected:
         Timer().CompleteCurrentChapter();
     }
 
+    /// The slow run's report comes last, since the school holds it until released, and the faster run's fails.
+    void FinishASlowRunThenAFasterOneWhileTheSchoolHoldsItsAnswer() {
+        game.log.Expect("cloud save failed");
+        game.log.Expect("was not saved");
+        game.School().Inject(Fault::Hold);
+        game.School().Inject(Fault::Fail, 3);
+        Finish(1, 3);
+        Finish(1, 1);
+    }
+
     float StoredBest(int chapter) const {
         return Preferences::Current().GetFloat(fmt::format("Student_{}_Chapter_{}_BestTime", studentId, chapter));
     }
@@ -94,12 +104,7 @@ TEST_F(ChapterTimer, ALateReportBelongsToItsOwnStudentAndChapter) {
 }
 
 TEST_F(ChapterTimer, ALateReportDoesNotUndoTheBestOfANewerRun) {
-    game.log.Expect("cloud save failed");
-    game.log.Expect("was not saved");
-    game.School().Inject(Fault::Hold);
-    game.School().Inject(Fault::Fail, 3);
-    Finish(1, 3);
-    Finish(1, 1);
+    FinishASlowRunThenAFasterOneWhileTheSchoolHoldsItsAnswer();
     game.School().Release();
     game.Run(1);
 
@@ -108,12 +113,7 @@ TEST_F(ChapterTimer, ALateReportDoesNotUndoTheBestOfANewerRun) {
 }
 
 TEST_F(ChapterTimer, ALateReportDoesNotUndoTheBestOfANewerRunEvenAfterAnotherStudentHasPlayed) {
-    game.log.Expect("cloud save failed");
-    game.log.Expect("was not saved");
-    game.School().Inject(Fault::Hold);
-    game.School().Inject(Fault::Fail, 3);
-    Finish(1, 3);
-    Finish(1, 1);
+    FinishASlowRunThenAFasterOneWhileTheSchoolHoldsItsAnswer();
     StudentAccountDatabase::SetActiveStudent("other");
     Finish(1, 2);
     game.School().Release();

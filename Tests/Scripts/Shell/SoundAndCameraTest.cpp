@@ -40,13 +40,18 @@ TEST(SoundPlayers, ALaterCopysClipsAreIgnoredAndASceneWhoseTuneIsUnsetStopsTheMu
     EXPECT_THAT(game.Sounds(), testing::ElementsAre("guardian-tune", "coin", "coin", "guardian-tune"));
 }
 
+CameraFollow& AddCameraFollowing(Scene& scene, Vec2 target) {
+    Object& camera = scene.Add("Camera");
+    camera.Add<Camera>();
+    auto& follow = camera.Add<CameraFollow>();
+    follow.target = scene.Add("Target", target);
+    return follow;
+}
+
 TEST(CameraFollow, StopsAtItsBoundsAndLayersFollowByTheirShare) {
     Playtest game;
     game.Build([](Scene& scene) {
-        Object& camera = scene.Add("Camera");
-        camera.Add<Camera>();
-        auto& follow = camera.Add<CameraFollow>();
-        follow.target = scene.Add("Target", {50, -7});
+        auto& follow = AddCameraFollowing(scene, {50, -7});
         follow.maxX = 10;
         follow.minY = 3;
         follow.maxY = -9;
@@ -62,10 +67,7 @@ TEST(CameraFollow, StopsAtItsBoundsAndLayersFollowByTheirShare) {
 TEST(CameraFollow, ClosesItsShareOfTheGapEachFrameOnGameTimeAndHoldsStillInAPause) {
     Playtest game;
     game.Build([](Scene& scene) {
-        Object& camera = scene.Add("Camera");
-        camera.Add<Camera>();
-        auto& follow = camera.Add<CameraFollow>();
-        follow.target = scene.Add("Target", {6, 0});
+        auto& follow = AddCameraFollowing(scene, {6, 0});
         follow.maxX = 100;
     });
     const Object& camera = game.Find("Camera");
@@ -84,10 +86,7 @@ TEST(CameraFollow, BoundsThatCrossHoldItAtTheLowerOneWhereverTheTargetGoes) {
         SCOPED_TRACE(targetX);
         Playtest game;
         game.Build([targetX](Scene& scene) {
-            Object& camera = scene.Add("Camera");
-            camera.Add<Camera>();
-            auto& follow = camera.Add<CameraFollow>();
-            follow.target = scene.Add("Target", {targetX, 0});
+            auto& follow = AddCameraFollowing(scene, {targetX, 0});
             follow.minX = 4;
             follow.maxX = -4;
         });
