@@ -47,6 +47,15 @@ TEST_F(CloudClientTest, RequestsKeepTheirOrderAndReportOnlyWhenDelivered) {
     EXPECT_EQ(Stored(store, Current).Int("coins"), 3);
 }
 
+TEST_F(CloudClientTest, AHeldRequestThatWasReleasedBeforeItCameGoesThrough) {
+    network->Inject(Fault::Hold);
+    network->Release();  // as when a test releases it before the client's thread has reached it
+    SetCoins(1);
+    EXPECT_TRUE(client.WaitUntilIdle(1h));
+    Settle(client);
+    EXPECT_THAT(reports, ElementsAre("1 saved"));
+}
+
 TEST_F(CloudClientTest, AWriteOutlivesItsOwnerButItsCompletionDoesNot) {
     auto screen = std::make_unique<Referable>();
     SetCoins(7, screen.get());

@@ -1,5 +1,8 @@
 #include "Support/FaultyTransport.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace salita {
 
 void FaultyTransport::Inject(Fault fault, int nth) {
@@ -14,8 +17,12 @@ void FaultyTransport::InjectAlways(Fault fault) {
 
 void FaultyTransport::Release() {
     const std::scoped_lock lock(mutex);
-    isHeld = false;
-    released.notify_all();
+    if (std::exchange(isHeld, false)) return released.notify_all();
+    // The client's thread may not have come to the request yet, so the hold that it would meet is lifted.
+    const auto isAHoldToCome = [&](const auto& fault) {
+        return fault.first > requests.size() && fault.second == Fault::Hold;
+    };
+    if (const auto hold = std::ranges::find_if(faults, isAHoldToCome); hold != faults.end()) hold->second = Fault::None;
 }
 
 std::vector<Request> FaultyTransport::Requests() const {

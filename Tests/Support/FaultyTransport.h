@@ -30,7 +30,7 @@ public:
     /// For every request from now on. `Fault::None` ends it.
     void InjectAlways(Fault fault);
 
-    /// Lets the held request go on to the school.
+    /// Lets the held request go on to the school. When none has been held yet, the next one to be held is not.
     void Release();
 
     std::vector<Request> Requests() const;

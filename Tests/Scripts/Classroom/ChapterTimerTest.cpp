@@ -1,6 +1,5 @@
 #include "Classroom/ChapterRunManager.h"
 #include "Classroom/ChapterStarter.h"
-#include "Cloud/CloudClient.h"
 #include "Storage/Preferences.h"
 #include "StudentSystem/StudentAccountDatabase.h"
 #include "Support/ClassroomFixture.h"
@@ -88,8 +87,6 @@ TEST_F(ChapterTimer, WithoutTheSchoolTheDeviceKeepsTheLowestTime) {
 
 TEST_F(ChapterTimer, ALateReportBelongsToItsOwnStudentAndChapter) {
     Finish(1, 2);
-    // The first run's save, a read and a commit, is answered before the school holds what comes next.
-    ASSERT_TRUE(CloudClient::Current().WaitUntilIdle(std::chrono::seconds(30)));
     game.Frame();
     Preferences::Current().DeleteKey(fmt::format("Student_{}_Chapter_1_BestTime", studentId));
 
