@@ -85,6 +85,13 @@ TEST_F(ChapterTimer, WithoutTheSchoolTheDeviceKeepsTheLowestTime) {
     EXPECT_NEAR(StoredBest(41), 2, AFewFrames);
 }
 
+TEST_F(ChapterTimer, AChapterFinishedAsTheGameClosesStillReachesTheSchool) {
+    Finish(1, 2);
+    game.Restart();
+    const std::string entry = "classrooms/rizal/chapterLeaderboards/chapter_1/entries/student-maya";
+    EXPECT_NEAR(ExportedDocuments(game, entry).at(entry).at("bestTimeSeconds"), 2, AFewFrames);
+}
+
 TEST_F(ChapterTimer, ALateReportBelongsToItsOwnStudentAndChapter) {
     Finish(1, 2);
     game.Frame();
