@@ -5,11 +5,14 @@
 
 #include "Gameplay/Items/PanungkitTool.h"
 #include "Gameplay/Layers.h"
+#include "Gameplay/Level1/SinampayCollectible.h"
 #include "Gameplay/Level1/SinampayItem.h"
 #include "Gameplay/Level2/CleaningTool.h"
 #include "Gameplay/Level2/TrashItem.h"
 #include "Gameplay/Player/PlayerMovement.h"
+#include "Gameplay/Puzzle/PuzzleManager.h"
 #include "Graphics/Camera.h"
+#include "Physics/Body.h"
 #include "Physics/Physics.h"
 #include "StudentSystem/StudentFiles.h"
 #include "Support/LayoutAudit.h"
@@ -71,6 +74,12 @@ bool IsLost(Vec2 thing, Vec2 dude) {
     });
 }
 
+/// Switched on, in the simulation, and where a finger or Dude can still reach it.
+bool CanStillBeGot(const Component& thing, Vec2 dude) {
+    const auto* body = thing.Owner().GetInParents<Body>();
+    return thing.Owner().IsActive() && (!body || body->simulated) && !IsLost(thing.Owner().Position(), dude);
+}
+
 }  // namespace
 
 Object* FindDude() {
@@ -117,6 +126,20 @@ void Watchdog::CheckPlaces(const Object& dude) {
                !IsLost(thing->Position(), at);
     });
     if (lost.Exceeds(3, !things.empty(), Time::Now())) Blame(things.front()->Owner(), "is lost for good");
+    CheckTheGoalIsInReach(at);
+}
+
+/// Aling Linda's laundry: what has been collected, with what can still be, makes up what she asks for.
+void Watchdog::CheckTheGoalIsInReach(Vec2 dude) {
+    const auto* manager = FindFirst<PuzzleManager>();
+    const auto laundry = FindAll<SinampayCollectible>(Search::Everything);
+    if (!manager || laundry.empty() || manager->IsPuzzleSolved()) return;
+
+    const auto toGet = std::ranges::count_if(laundry, [&](const auto* piece) { return CanStillBeGot(*piece, dude); });
+    const int collected = manager->CollectedSinampay(), wanted = manager->requiredSinampay;
+    if (hopeless.Exceeds(1, collected + toGet < wanted, Time::Now()))
+        game.Fail(fmt::format("the level can no longer be won: {} of {} pieces of laundry collected, {} still to get",
+                              collected, wanted, toGet));
 }
 
 /// Onward only: a respawn may well take him back through a wall.

@@ -28,10 +28,11 @@ private:
 
     void CheckPlaces(const Object& dude);
     void CheckWalls(Object& dude);
+    void CheckTheGoalIsInReach(Vec2 dude);
     [[noreturn]] void Blame(const Object& object, std::string_view what);
 
     Playtest& game;
-    Spell frozen, unpaused, buried, unseen, lost;
+    Spell frozen, unpaused, buried, unseen, lost, hopeless;
     Ref<Object> followed;
     Vec2 lastClearPlace;
 };
