@@ -7,16 +7,122 @@
 #include "Engine/Time.h"
 #include "Floors.h"
 #include "Game.h"
+#include "Gameplay/Bosses/ManananggalEncounterManager.h"
+#include "Gameplay/Bosses/ManananggalProjectile.h"
+#include "Gameplay/Layers.h"
+#include "Gameplay/Player/PlayerHealth.h"
 #include "Gameplay/Puzzle/PuzzleManager.h"
+#include "Gameplay/Puzzle/TouchDragSpawnedObject.h"
+#include "Graphics/Camera.h"
 #include "Graphics/Window.h"
 #include "SceneList.h"
-#include "Shell/CameraFollow.h"
 #include "Support/TemporaryFolder.h"
+#include "Ui/Button.h"
+#include "Ui/PointerRouter.h"
 
 namespace salita {
 namespace {
 
 constexpr int Frames = 600;
+
+/// The middle of a button on a panel that a finger can reach, if there is one.
+std::optional<Vec2> PanelButton() {
+    for (const Button* button : FindByName("Panels")->GetAllInChildren<Button>()) {
+        const auto* widget = button->Get<Widget>();
+        const bool isReachable = widget && PointerRouter::WidgetAt(widget->Bounds().Centre()) == widget;
+        if (button->interactable && isReachable) return widget->Bounds().Centre();
+    }
+    return std::nullopt;
+}
+
+/// Dude runs to and fro, jumps every second and drags the typed thing nearest to him, while the scene's boss, if it has
+/// one, fights him. He is healed each second, so that no defeat pauses the scene, and a conversation that he walks
+/// into is tapped through.
+class Busy {
+public:
+    struct Tally {
+        int frames = 0, drags = 0, moves = 0, attacks = 0;
+        float travelled = 0;
+
+        void Into(benchmark::State& state) const {
+            state.counters["dude_ran_units"] = travelled;
+            state.counters["drags"] = drags;
+            state.counters["drags_that_moved_it"] = moves;
+            state.counters["boss_attacks"] = attacks;
+        }
+    };
+
+    /// Where there is a boss, Dude starts at the checkpoint beside its arena.
+    explicit Busy(Input& input) : input(input) {
+        Object& dude = *FindByTag(PlayerTag);
+        if (auto* encounter = FindFirst<ManananggalEncounterManager>()) {
+            dude.SetPosition(dude.Get<PlayerHealth>()->respawnPoint->Position());
+            encounter->StartBossBattle();
+        }
+        lastX = dude.Position().x;
+    }
+
+    /// Before each frame.
+    void Act() {
+        const int beat = tally.frames++ % 60;
+        const Object* dude = FindByTag(PlayerTag);
+        if (!dude) return;
+        if (tally.frames % 180 == 1) Run(tally.frames % 360 == 1 ? Key::Right : Key::Left);
+        if (beat == 0) input.Post(Input::KeyEvent{Key::Space, true});
+        if (beat == 6) input.Post(Input::KeyEvent{Key::Space, false});
+        if (beat == 0) dude->Get<PlayerHealth>()->RestoreFullHealth();
+        Drag(beat, *dude);
+        if (beat == 50) tapped = PanelButton();
+        if (tapped && (beat == 50 || beat == 51)) {
+            input.Post(Input::PointerEvent{
+                beat == 50 ? Input::PointerEvent::Phase::Down : Input::PointerEvent::Phase::Up, Finger + 1, *tapped});
+        }
+
+        tally.travelled += std::abs(dude->Position().x - std::exchange(lastX, dude->Position().x));
+        const auto shots = static_cast<int>(FindAll<ManananggalProjectile>().size());
+        tally.attacks += std::max(0, shots - std::exchange(shotsInFlight, shots));
+    }
+
+    Tally tally;
+
+private:
+    static constexpr std::int64_t Finger = 7;
+
+    void Run(Key way) {
+        input.Post(Input::KeyEvent{way == Key::Right ? Key::Left : Key::Right, false});
+        input.Post(Input::KeyEvent{way, true});
+    }
+
+    /// The thing nearest to Dude, from where it lies to a little ahead of him, in half a second.
+    void Drag(int beat, const Object& dude) {
+        const Camera& camera = *Camera::Main();
+        if (beat == 10) {
+            const auto things = FindAll<TouchDragSpawnedObject>();
+            const auto nearest = std::ranges::min_element(
+                things, {}, [&](const auto* thing) { return Distance(thing->Position(), dude.Position()); });
+            if (nearest == things.end()) return;
+            dragged = (*nearest)->Owner();
+            startedAt = dragged->Position();
+            from = camera.WorldToScreen(startedAt);
+            input.Post(Input::PointerEvent{Input::PointerEvent::Phase::Down, Finger, from});
+            ++tally.drags;
+        } else if (beat > 10 && beat <= 40) {
+            const Vec2 to = camera.WorldToScreen(dude.Position() + Vec2{tally.drags % 2 ? 2.5f : -2.5f, 1.5f});
+            at = Lerp(from, to, static_cast<float>(beat - 10) / 30);
+            input.Post(Input::PointerEvent{Input::PointerEvent::Phase::Move, Finger, at});
+        } else if (beat == 41) {
+            input.Post(Input::PointerEvent{Input::PointerEvent::Phase::Up, Finger, at});
+            if (dragged && Distance(dragged->Position(), startedAt) > 1) ++tally.moves;
+        }
+    }
+
+    Input& input;
+    Ref<Object> dragged;
+    Vec2 startedAt, from, at;
+    std::optional<Vec2> tapped;
+    int shotsInFlight = 0;
+    float lastX = 0;
+};
 
 struct HeadlessGame {
     TemporaryFolder folder;
@@ -24,10 +130,25 @@ struct HeadlessGame {
 
     void Simulate() { game.engine.Frame(Time::PhysicsStep); }
 
+    /// Taps what the panels that a scene opens with offer, as a child would, until none is left to tap.
+    void CloseOpeningPanels() {
+        using enum Input::PointerEvent::Phase;
+        for (int taps = 0; taps < 10; ++taps) {
+            const auto at = PanelButton();
+            if (!at) return;
+            for (const auto phase : {Down, Up}) {
+                game.engine.input.Post(Input::PointerEvent{phase, 1, *at});
+                Simulate();
+            }
+            for (int frame = 0; frame < 30; ++frame) Simulate();
+        }
+    }
+
     void OpenWithTenThings(const std::string& scene) {
         LoadScene(scene);
         Simulate();
         Hide(FindByName("Tutorial"));
+        CloseOpeningPanels();
         for (const char* phrase : {"tatlong tulay", "tatlong hagdan", "dalawang trampolin", "patpat", "bawang"}) {
             FindFirst<PuzzleManager>()->TrySpawnTool(phrase);
         }
@@ -98,28 +219,33 @@ void SimulatedFrame(benchmark::State& state, const std::string& scene) {
     Timings empty, frames;
     for (int frame = 0; frame < Frames; ++frame) empty.Time([&] { running.Simulate(); });
     running.OpenWithTenThings(scene);
-    for (auto _ : state) frames.Time([&] { running.Simulate(); });
+    Busy player(running.game.engine.input);
+    for (auto _ : state) {
+        player.Act();
+        frames.Time([&] { running.Simulate(); });
+    }
     state.counters = {{"ms", frames.Median()}, {"p99_ms", frames.Percentile(0.99)}, {"floor_ms", empty.Median()}};
+    player.tally.Into(state);
 }
 
-/// Simulated, drawn and shown, while the camera sweeps the level from end to end.
+/// Simulated, drawn and shown, with the camera on Dude.
 void DrawnFrame(benchmark::State& state, const std::string& scene) {
     const Timings floor = TimeCoveredFrames(Frames / 2);
     WindowedGame running;
     running.OpenWithTenThings(scene);
     running.Frame();
-    CameraFollow& camera = *FindFirst<CameraFollow>();
-    const float left = camera.minX, right = camera.maxX;
+    Busy player(running.game.engine.input);
 
     Timings frames;
     for (auto _ : state) {
-        camera.minX = camera.maxX = Lerp(left, right, static_cast<float>(frames.samples.size()) / Frames);
+        player.Act();
         frames.Time([&] { running.Frame(); });
     }
     state.counters = {{"ms", frames.Median()},
                       {"p99_ms", frames.Percentile(0.99)},
                       {"floor_ms", floor.Median()},
                       {"ratio", frames.Median() / floor.Median()}};
+    player.tally.Into(state);
 }
 
 void RegisterAll() {
