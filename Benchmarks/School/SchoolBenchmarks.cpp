@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "Classroom.h"
@@ -68,44 +70,87 @@ void AThousandClientsStayConnected(benchmark::State& state, Engine engine) {
     Judge(state, "no error, and no answer later than a game waits", load.errors == 0 && load.Percentile(100) < 10'000);
 }
 
-/// The same bytes, with the same settings, but without accounts, rules, index or JSON.
-double BareCommitsPerSecond() {
-    const TestDatabase database;
-    const auto sql = database.Connector()();
-    sql->Run("CREATE TABLE bare (id INTEGER PRIMARY KEY, fields TEXT)");
-    const auto fields = Wire::Encode(Request{Classroom::ProgressMirror(0)});
-    std::int64_t commits = 0;
-    const Timings run = RunLoad(1, 2s, [&](int, Timings&) {
-        ++commits;
-        sql->Run("REPLACE INTO bare VALUES ($1, $2)", {commits % ClassSize, fields + std::to_string(commits)});
+/// The same bytes, with the same settings, but without accounts, rules, index or JSON. Writes that wait together share
+/// one commit, as they do in the store.
+class BareWriter {
+public:
+    explicit BareWriter(const TestDatabase& database) : sql(database.Connector()()) {
+        sql->Run("CREATE TABLE bare (id INTEGER PRIMARY KEY, fields TEXT)");
+    }
+
+    /// Returns when the row is on disk.
+    void Write(std::int64_t id, std::string_view fields) {
+        Row mine{id, fields};
+        std::unique_lock lock(mutex);
+        waiting.push_back(&mine);
+        groupEnded.wait(lock, [&] { return mine.isDone || !isWriting; });
+        if (mine.isDone) return;
+
+        const auto group = std::exchange(waiting, {});
+        isWriting = true;
+        lock.unlock();
+        sql->BeginWriting();
+        for (const Row* row : group) {
+            sql->Send("INSERT INTO bare VALUES ($1, $2) ON CONFLICT (id) DO UPDATE SET fields = excluded.fields",
+                      {row->id, row->fields});
+        }
+        sql->Run("COMMIT");
+        lock.lock();
+        isWriting = false;
+        for (Row* row : group) row->isDone = true;
+        groupEnded.notify_all();
+    }
+
+private:
+    struct Row {
+        std::int64_t id;
+        std::string_view fields;
+        bool isDone = false;
+    };
+
+    const std::unique_ptr<SqlConnection> sql;
+    std::mutex mutex;
+    std::condition_variable groupEnded;
+    std::vector<Row*> waiting;
+    bool isWriting = false;
+};
+
+/// Each of `clients` threads writes its own row again and again, through one bare writer. Each write changes the row,
+/// as each of the game's does: SQLite does not even sync a commit that changes nothing.
+double BareWritesPerSecond(Engine engine, int clients, std::chrono::milliseconds duration) {
+    const TestDatabase database(engine);
+    BareWriter writer(database);
+    const std::string fields = Wire::Encode(Request{Classroom::ProgressMirror(0)});
+    const Timings run = RunLoad(clients, duration, [&](int client, Timings& own) {
+        writer.Write(client, fields + std::to_string(own.milliseconds.size()));
+        own.milliseconds.push_back(0);
     });
-    return static_cast<double>(commits) / run.seconds;
+    return run.PerSecond();
 }
 
-/// A client that is alone has nobody to share a commit with, so its figures are given too.
-void DurableWritesAgainstBareSqlite(benchmark::State& state, Engine engine) {
+/// Forty clients share commits, and the floor's forty writers share them in the same way. A client that is alone has
+/// nobody to share a commit with, so it stands beside one bare writer alone.
+void DurableWritesAgainstABareWriter(benchmark::State& state, Engine engine) {
     Classroom room(engine);
-    School school(room.store);
-    const Visitor embedded(InProcess(school), Classroom::Guardian(0));
     const auto mirror = [&](int child, Timings& own) {
         own.Ask(room.tablets[child], Classroom::ProgressMirror(child));
     };
-    double bare = 0;
-    Timings inProcess, alone, together;
+    double bareAlone = 0, bareTogether = 0;
+    Timings alone, together;
     for (auto _ : state) {
-        bare = BareCommitsPerSecond();
-        inProcess = RunLoad(1, 2s, [&](int, Timings& own) { own.Ask(embedded, Classroom::ProgressMirror(0)); });
+        bareAlone = BareWritesPerSecond(engine, 1, 2s);
         alone = RunLoad(1, 2s, mirror);
+        bareTogether = BareWritesPerSecond(engine, ClassSize, 3s);
         together = RunLoad(ClassSize, 3s, mirror);
     }
-    const double ratio = together.PerSecond() / bare;
-    state.counters = {{"bare_per_s", bare},
-                      {"one_in_process_per_s", inProcess.PerSecond()},
-                      {"one_client_per_s", alone.PerSecond()},
+    const double ratio = together.PerSecond() / bareTogether;
+    state.counters = {{"floor_forty_per_s", bareTogether},
                       {"forty_clients_per_s", together.PerSecond()},
-                      {"ratio", ratio}};
-    const int errors = inProcess.errors + alone.errors + together.errors;
-    Judge(state, "forty clients at least half as fast as bare", ratio >= 0.5 && errors == 0);
+                      {"ratio", ratio},
+                      {"floor_one_per_s", bareAlone},
+                      {"one_client_per_s", alone.PerSecond()},
+                      {"one_client_ratio", alone.PerSecond() / bareAlone}};
+    Judge(state, "forty clients at least half as fast as forty bare writers", ratio >= 0.5 && together.errors == 0);
 }
 
 /// Copies the class's leaderboard to other classrooms, row by row, which is far quicker than importing them.
@@ -175,7 +220,7 @@ void WritesWhileFortySignIn(benchmark::State& state, Engine engine) {
 
 ON_BOTH_ENGINES(FortyClientsPlayWithoutAPause);
 ON_BOTH_ENGINES(AThousandClientsStayConnected);
-ON_BOTH_ENGINES(DurableWritesAgainstBareSqlite);
+ON_BOTH_ENGINES(DurableWritesAgainstABareWriter);
 ON_BOTH_ENGINES(LeaderboardAmongAMillionDocuments);
 ON_BOTH_ENGINES(WritesWhileFortySignIn);
 
