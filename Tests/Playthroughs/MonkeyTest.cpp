@@ -10,6 +10,8 @@
 
 #include "Classroom/ChapterRunManager.h"
 #include "Core/Text.h"
+#include "Gameplay/Level1/SinampayItem.h"
+#include "Physics/Body.h"
 #include "Playthroughs/Level1Steps.h"
 #include "Playthroughs/Level2Steps.h"
 #include "Playthroughs/Level3Steps.h"
@@ -140,6 +142,21 @@ TEST_P(EveryScene, SurvivesRandomPlay) {
     }
     fmt::print("{} rounds, {:.1f} minutes, in {}\n", seed - first, secondsPlayed / 60,
                testing::PrintToString(scenesSeen));
+}
+
+/// The piece on the line is taken out of the simulation before it was counted, as a carry that missed its count did.
+TEST(Watchdog, FailsALevelThatCanNoLongerBeWon) {
+    Player game;
+    StartTheGame(game);
+    game.Open("Level1");
+    const Object& piece = FindFirst<SinampayItem>()->Owner();
+    SetSimulated(piece.Get<Body>(), piece.Get<Collider>(), false);
+
+    Watchdog watchdog(game);
+    game.afterFrame = [&] { watchdog.Check(); };
+    EXPECT_THAT([&] { game.Run(2); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                    "the level can no longer be won: 0 of 5 pieces of laundry collected, 4 still to get")));
 }
 
 std::vector<std::string> SceneNames() {
