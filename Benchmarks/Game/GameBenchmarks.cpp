@@ -41,11 +41,12 @@ std::optional<Vec2> PanelButton() {
 class Busy {
 public:
     struct Tally {
-        int frames = 0, drags = 0, moves = 0, attacks = 0;
+        int frames = 0, paused = 0, drags = 0, moves = 0, attacks = 0;
         float travelled = 0;
 
         void Into(benchmark::State& state) const {
             state.counters["dude_ran_units"] = travelled;
+            state.counters["paused_share"] = static_cast<double>(paused) / frames;
             state.counters["drags"] = drags;
             state.counters["drags_that_moved_it"] = moves;
             state.counters["boss_attacks"] = attacks;
@@ -62,6 +63,15 @@ public:
         lastX = dude.Position().x;
     }
 
+    /// For five seconds, before the timing begins: by then the conversation that he first walks into is over.
+    void WarmUp(const std::function<void()>& frame) {
+        for (int beat = 0; beat < 300; ++beat) {
+            Act();
+            frame();
+        }
+        tally = {};
+    }
+
     /// Before each frame.
     void Act() {
         const int beat = tally.frames++ % 60;
@@ -72,12 +82,13 @@ public:
         if (beat == 6) input.Post(Input::KeyEvent{Key::Space, false});
         if (beat == 0) dude->Get<PlayerHealth>()->RestoreFullHealth();
         Drag(beat, *dude);
-        if (beat == 50) tapped = PanelButton();
-        if (tapped && (beat == 50 || beat == 51)) {
-            input.Post(Input::PointerEvent{
-                beat == 50 ? Input::PointerEvent::Phase::Down : Input::PointerEvent::Phase::Up, Finger + 1, *tapped});
+        // A conversation goes on at the pace of a quick reader.
+        if (beat % 20 == 15) tapped = PanelButton();
+        if (tapped && beat % 20 >= 15 && beat % 20 <= 16) {
+            const auto phase = beat % 20 == 15 ? Input::PointerEvent::Phase::Down : Input::PointerEvent::Phase::Up;
+            input.Post(Input::PointerEvent{phase, Finger + 1, *tapped});
         }
-
+        tally.paused += Time::Scale() == 0 ? 1 : 0;
         tally.travelled += std::abs(dude->Position().x - std::exchange(lastX, dude->Position().x));
         const auto shots = static_cast<int>(FindAll<ManananggalProjectile>().size());
         tally.attacks += std::max(0, shots - std::exchange(shotsInFlight, shots));
@@ -220,6 +231,7 @@ void SimulatedFrame(benchmark::State& state, const std::string& scene) {
     for (int frame = 0; frame < Frames; ++frame) empty.Time([&] { running.Simulate(); });
     running.OpenWithTenThings(scene);
     Busy player(running.game.engine.input);
+    player.WarmUp([&] { running.Simulate(); });
     for (auto _ : state) {
         player.Act();
         frames.Time([&] { running.Simulate(); });
@@ -235,6 +247,7 @@ void DrawnFrame(benchmark::State& state, const std::string& scene) {
     running.OpenWithTenThings(scene);
     running.Frame();
     Busy player(running.game.engine.input);
+    player.WarmUp([&] { running.Frame(); });
 
     Timings frames;
     for (auto _ : state) {
