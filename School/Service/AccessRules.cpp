@@ -38,11 +38,11 @@ struct Attempt {
         using namespace Throttles;
         AccountTable& accounts = access.tables.accounts;
         if (const auto wait = accounts.WaitBefore(access.uid, WrongClassCodes, access.now); wait.count() > 0) {
-            access.throttled = WaitMessage("Too many wrong class codes", "this account", wait);
+            access.throttled = WaitMessage("Too many wrong class codes", "this account must wait", wait);
         } else if (const auto fromClient =
                        accounts.WaitBefore(access.client, WrongClassCodesFromOneAddress, access.now);
                    fromClient.count() > 0) {
-            access.throttled = WaitMessage("Too many wrong class codes from this network", "it", fromClient);
+            access.throttled = WaitMessage("Too many wrong class codes from this network", "wait", fromClient);
         } else if (!isRight) {
             accounts.CountAttempt(access.uid, WrongClassCodes, access.now);
             accounts.CountAttempt(access.client, WrongClassCodesFromOneAddress, access.now);

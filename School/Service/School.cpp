@@ -55,12 +55,12 @@ std::optional<Response> RefuseWrongPasswords(Tables& tables, const std::optional
         const Throttle fromClient{kind, WrongPasswords.most, WrongPasswords.window};
         if (const auto wait = tables.accounts.WaitBefore(account->uid, fromClient, now); wait.count() > 0) {
             return Response::Failure(CloudError::Throttled,
-                                     WaitMessage("Too many wrong passwords", "this account", wait));
+                                     WaitMessage("Too many wrong passwords", "this account must wait", wait));
         }
     }
     if (const auto wait = tables.accounts.WaitBefore(client, WrongPasswordsFromOneAddress, now); wait.count() > 0) {
         return Response::Failure(CloudError::Throttled,
-                                 WaitMessage("Too many wrong passwords from this network", "it", wait));
+                                 WaitMessage("Too many wrong passwords from this network", "wait", wait));
     }
     return std::nullopt;
 }
@@ -78,7 +78,7 @@ std::optional<Response> RefuseSignUp(Tables& tables, const std::string& client, 
     const auto wait = tables.accounts.WaitBefore(client, SignUpsFromOneAddress, now);
     if (wait.count() <= 0) return std::nullopt;
     return Response::Failure(CloudError::Throttled,
-                             WaitMessage("Too many accounts were made from this network", "it", wait));
+                             WaitMessage("Too many accounts were made from this network", "wait", wait));
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 namespace salita::Throttles {
 
-std::string WaitMessage(std::string_view reason, std::string_view who, std::chrono::microseconds wait) {
+std::string WaitMessage(std::string_view reason, std::string_view instruction, std::chrono::microseconds wait) {
     const auto minutes = std::chrono::ceil<std::chrono::minutes>(wait).count();
-    return fmt::format("{}: {} must wait {} minute{}.", reason, who, minutes, minutes == 1 ? "" : "s");
+    return fmt::format("{}: {} {} minute{}.", reason, instruction, minutes, minutes == 1 ? "" : "s");
 }
 
 }  // namespace salita::Throttles

@@ -21,7 +21,8 @@ inline constexpr Throttle WrongPasswordsFromOneAddress{"wrong passwords", 200, 1
 inline constexpr Throttle WrongClassCodesFromOneAddress{"wrong class codes", 200, 1h};
 inline constexpr Throttle SignUpsFromOneAddress{"sign-ups", 100, 1h};
 
-/// Such as "Too many wrong passwords: this account must wait 5 minutes."
-std::string WaitMessage(std::string_view reason, std::string_view who, std::chrono::microseconds wait);
+/// Such as "Too many wrong passwords: this account must wait 5 minutes.", where `instruction` is "this account must
+/// wait", or "Too many wrong passwords from this network: wait 60 minutes.".
+std::string WaitMessage(std::string_view reason, std::string_view instruction, std::chrono::microseconds wait);
 
 }  // namespace salita::Throttles

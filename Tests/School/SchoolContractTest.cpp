@@ -300,7 +300,7 @@ TEST_F(Strangers, WrongPasswordsLockOutNoGuardianSigningInFromElsewhere) {
     });
     const Response sprayed = stranger.Ask(SignInRequest{"ben@example.org", TestPassword});
     EXPECT_EQ(sprayed.status.error, Throttled);
-    EXPECT_THAT(sprayed.status.message, HasSubstr("from this network: it must wait 60 minutes"));
+    EXPECT_THAT(sprayed.status.message, HasSubstr("from this network: wait 60 minutes"));
     EXPECT_EQ(atSchool.Try(SignInRequest{"ben@example.org", TestPassword}), None);
     Wait(std::chrono::hours(1));
     EXPECT_EQ(stranger.Try(SignInRequest{"ben@example.org", TestPassword}), None);
