@@ -17,8 +17,8 @@ inline constexpr Throttle WrongPasswords{"password", 10, 5min};
 inline constexpr Throttle WrongClassCodes{"class code", 10, 5min};
 
 // For one address, across all accounts.
-inline constexpr Throttle WrongPasswordsFromOneAddress{"wrong passwords", 200, 1h};
-inline constexpr Throttle WrongClassCodesFromOneAddress{"wrong class codes", 200, 1h};
+inline constexpr Throttle WrongPasswordsFromOneAddress{"wrong passwords", 300, 1h};
+inline constexpr Throttle WrongClassCodesFromOneAddress{"wrong class codes", 300, 1h};
 inline constexpr Throttle SignUpsFromOneAddress{"sign-ups", 100, 1h};
 
 /// Such as "Too many wrong passwords: this account must wait 5 minutes.", where `instruction` is "this account must

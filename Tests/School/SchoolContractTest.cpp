@@ -296,7 +296,7 @@ TEST_F(Strangers, WrongPasswordsLockOutNoGuardianSigningInFromElsewhere) {
 
     // Guessing at every account from one address ends for that address alone.
     AllAtOnce(10, [&](int thread) {
-        for (int i = 0; i < 19; ++i) stranger.Try(SignInRequest{fmt::format("x{}.{}@example.org", thread, i), "guess"});
+        for (int i = 0; i < 29; ++i) stranger.Try(SignInRequest{fmt::format("x{}.{}@example.org", thread, i), "guess"});
     });
     const Response sprayed = stranger.Ask(SignInRequest{"ben@example.org", TestPassword});
     EXPECT_EQ(sprayed.status.error, Throttled);
@@ -306,7 +306,7 @@ TEST_F(Strangers, WrongPasswordsLockOutNoGuardianSigningInFromElsewhere) {
     EXPECT_EQ(stranger.Try(SignInRequest{"ben@example.org", TestPassword}), None);
 }
 
-TEST_F(Strangers, OneAddressMakesAHundredAccountsAnHourAndGuessesTwoHundredClassCodes) {
+TEST_F(Strangers, OneAddressMakesAHundredAccountsAnHourAndGuessesThreeHundredClassCodes) {
     const auto dina = [](int number) {
         return SignUpRequest{"Dina", fmt::format("dina{}@example.org", number), TestPassword};
     };
@@ -319,16 +319,16 @@ TEST_F(Strangers, OneAddressMakesAHundredAccountsAnHourAndGuessesTwoHundredClass
     EXPECT_THAT(refused.status.message, HasSubstr("Too many accounts were made from this network"));
     EXPECT_EQ(From(classroom).Try(dina(100)), None);
 
-    // Each account may guess ten codes in five minutes, and all of them together two hundred in an hour.
-    for (int account = 0; account < 20; ++account) {
+    // Each account may guess ten codes in five minutes, and all of them together three hundred in an hour.
+    for (int account = 0; account < 30; ++account) {
         const Visitor guesser = SignedInFrom(strangers, fmt::format("dina{}", account));
         for (int i = 0; i < 10; ++i) EXPECT_EQ(guesser.Try(GetRequest{fmt::format("classCodes/G{}", i)}), None);
     }
-    const Visitor another = SignedInFrom(strangers, "dina20");
+    const Visitor another = SignedInFrom(strangers, "dina30");
     const Response guessed = another.Ask(GetRequest{"classCodes/RIZAL"});
     EXPECT_EQ(guessed.status.error, Throttled);
     EXPECT_THAT(guessed.status.message, HasSubstr("Too many wrong class codes from this network"));
-    EXPECT_TRUE(SignedInFrom(classroom, "dina21").Get("classCodes/RIZAL").Exists());
+    EXPECT_TRUE(SignedInFrom(classroom, "dina31").Get("classCodes/RIZAL").Exists());
 
     Wait(std::chrono::hours(1));
     EXPECT_TRUE(another.Get("classCodes/RIZAL").Exists());
@@ -344,9 +344,9 @@ TEST_F(Strangers, AWholeClassBehindOneAddressMeetsNoLimit) {
     AllAtOnce(Guardians, [&](int i) {
         EXPECT_EQ(atSchool.Try(SignUpRequest{"Tita", fmt::format("new{}@example.org", i), "long enough"}), None);
         const auto email = fmt::format("g{}@example.org", i);
-        for (int typo = 0; typo < 3; ++typo) atSchool.Try(SignInRequest{email, "salita12"});
+        for (int typo = 0; typo < 4; ++typo) atSchool.Try(SignInRequest{email, "salita12"});
         const Visitor guardian = SignedInFrom(classroom, fmt::format("g{}", i));
-        for (int typo = 0; typo < 3; ++typo) guardian.Try(GetRequest{"classCodes/RIZA"});
+        for (int typo = 0; typo < 4; ++typo) guardian.Try(GetRequest{"classCodes/RIZA"});
         EXPECT_TRUE(guardian.Get("classCodes/RIZAL").Exists());
     });
 }
