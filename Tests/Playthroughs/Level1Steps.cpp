@@ -41,7 +41,7 @@ void FetchTheLaundry(Player& game) {
     game.SteerTo({1.5f, 7.5f});
     game.SteerTo("Hidden coin");
     game.Screenshot("level1/reward");
-    game.Tap("Claim");
+    TakeTheHiddenCoin(game);
 }
 
 void FetchAndDeliverTheLaundry(Player& game) {

@@ -66,7 +66,7 @@ void ClimbToTheGarden(Player& game) {
     game.WalkTo(78.7f);
     BounceTo(game, 71.2f);
     game.WalkTo("Hidden coin");
-    game.Tap("Claim");
+    TakeTheHiddenCoin(game);
     game.StandAt(72.8f);
     game.JumpTo(78.4f);
 }
@@ -100,7 +100,7 @@ void ClimbTheMountain(Player& game) {
     game.StandAt(56.8f);
     game.Type("trampolin");
     game.WalkTo("Hidden coin");
-    game.Tap("Claim");
+    TakeTheHiddenCoin(game);
 
     game.StandAt(63);
     game.Type("hagdan");
