@@ -100,6 +100,7 @@ void AddClimb(Level& level) {
 }
 
 void AddHerbGarden(Level& level) {
+    AddGardenCheckpoint(level, {78.6f, Crest});  // a slip from here on costs only the garden and the river
     AddTorches(level, {77}, Crest);
     AddRecipeBoard(level, {80.8f, Crest}, CaveRecipe);
     AddSign(level, {85.8f, Crest}, "Bagong resipe! Gupitin lang ang kailangan.", "Things/gunting");

@@ -6,7 +6,6 @@
 #include "Support/LevelSteps.h"
 
 namespace salita {
-namespace {
 
 void BrewThePotion(Player& game) {
     game.StandAt(84);
@@ -26,6 +25,8 @@ void BrewThePotion(Player& game) {
     game.WaitForText("Ligtas ang potion!");
     ContinueAndClaim(game);
 }
+
+namespace {
 
 void SwimTheRiver(Player& game) {
     game.WalkTo(132.3f);
