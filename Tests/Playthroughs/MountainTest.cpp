@@ -64,7 +64,13 @@ void ExpectAFreshGarden(Player& game) {
 constexpr float StageSeconds = 75, Leeway = 8;
 
 TEST_F(Playthrough, Level4) {
-    EXPECT_NEAR(PlayTwice(game, "Level4", PlayLevel4, {4003, 4004}, {}), StageSeconds, Leeway);
+    const auto playAndSeeTheWayOn = [](Player& game) {
+        PlayLevel4(game);
+        game.Screenshot("mountain/cave-complete");
+        EXPECT_TRUE(game.Shows("Cave complete") && game.Shows("Chapter 4 goes on at the summit."));
+        EXPECT_FALSE(game.Shows("Chapter complete")) << "the chapter is not, and the map marks none";
+    };
+    EXPECT_NEAR(PlayTwice(game, "Level4", playAndSeeTheWayOn, {4003, 4004}, {}), StageSeconds, Leeway);
 }
 
 TEST_F(Playthrough, Level5) {
