@@ -66,7 +66,7 @@ void ClimbToTheGarden(Player& game) {
 
     game.WalkTo(78.7f);
     BounceTo(game, 71.2f);
-    game.WalkTo("Hidden coin");
+    if (FindByName("Hidden coin")) game.WalkTo("Hidden coin");
     TakeTheHiddenCoin(game);
     game.StandAt(72.8f);
     game.JumpTo(78.4f);
