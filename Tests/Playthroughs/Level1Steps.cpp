@@ -38,10 +38,10 @@ void FetchTheLaundry(Player& game) {
     game.WaitForText("Sinampay: 5/5");
     game.Screenshot("level1/wings");
 
-    game.SteerTo({1.5f, 7.5f});
+    game.SteerTo({3.5f, 8.2f});
     game.SteerTo("Hidden coin");
     game.Screenshot("level1/reward");
-    game.Tap("Claim");
+    TakeTheHiddenCoin(game);
 }
 
 void FetchAndDeliverTheLaundry(Player& game) {

@@ -29,7 +29,7 @@ void OpenThePadlocks(Player& game) {
 
     game.StandAt(19.5f);
     game.WalkTo("Hidden coin");
-    game.Tap("Claim");
+    TakeTheHiddenCoin(game);
     game.WalkTo(20.4f);
     game.WaitForText("Kailangan ng bagong susi.");
     game.Screenshot("level3/ruin");

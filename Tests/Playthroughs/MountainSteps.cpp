@@ -6,7 +6,6 @@
 #include "Support/LevelSteps.h"
 
 namespace salita {
-namespace {
 
 void BrewThePotion(Player& game) {
     game.StandAt(84);
@@ -26,6 +25,8 @@ void BrewThePotion(Player& game) {
     game.WaitForText("Ligtas ang potion!");
     ContinueAndClaim(game);
 }
+
+namespace {
 
 void SwimTheRiver(Player& game) {
     game.WalkTo(132.3f);
@@ -65,8 +66,8 @@ void ClimbToTheGarden(Player& game) {
 
     game.WalkTo(78.7f);
     BounceTo(game, 71.2f);
-    game.WalkTo("Hidden coin");
-    game.Tap("Claim");
+    if (FindByName("Hidden coin")) game.WalkTo("Hidden coin");
+    TakeTheHiddenCoin(game);
     game.StandAt(72.8f);
     game.JumpTo(78.4f);
 }
@@ -100,7 +101,7 @@ void ClimbTheMountain(Player& game) {
     game.StandAt(56.8f);
     game.Type("trampolin");
     game.WalkTo("Hidden coin");
-    game.Tap("Claim");
+    TakeTheHiddenCoin(game);
 
     game.StandAt(63);
     game.Type("hagdan");

@@ -10,6 +10,9 @@ void BreakTheBoulders(Player& game);
 /// From there over the chasms and up to the recipe board, with the hidden coin on the way.
 void ClimbToTheGarden(Player& game);
 
+/// From there, with the scissors or without, to the safe potion's reward.
+void BrewThePotion(Player& game);
+
 /// From "Level4", just opened, to "ChapterCompleteScene".
 void PlayLevel4(Player& game);
 
