@@ -68,7 +68,7 @@ TEST_F(Playthrough, TheKapreLaughsAtGarlicAndIsBeatenAfterADefeat) {
 
     game.TypeAndTake("tirador", "Tirador(Clone)");
     game.Tap("Shoot");
-    game.WaitForText("11 / 12");
+    game.WaitForText("7 / 8");
     game.Run(0.3f);
     game.Screenshot("level3/kapre-hit");
     game.WaitForButton("Respawn");
