@@ -108,7 +108,6 @@ void AddBattle(Level& level) {
     AddBarrier(level, manananggal.Owner(), GorgeRight + 3.6f);
     KapreBoss& kapre = AddKapre(level, encounter, {GorgeLeft, Top});
     manananggal.hitsToDefeat = kapre.hitsToDefeat = 6;
-    kapre.projectileDamage = 1;
 
     // They take turns, so that one shot comes at a time. Neither reports its defeat: the first to fall would end the
     // level.

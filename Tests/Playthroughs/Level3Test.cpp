@@ -71,7 +71,7 @@ TEST_F(Playthrough, TheKapreLaughsAtGarlicAndIsBeatenAfterADefeat) {
     game.WaitForText("7 / 8");
     game.Run(0.3f);
     game.Screenshot("level3/kapre-hit");
-    game.WaitForButton("Respawn");
+    game.WaitForButton("Respawn", 60);
     game.Tap("Respawn");
     game.Run(8);
     EXPECT_EQ(kapre.CurrentHealth(), kapre.hitsToDefeat);
