@@ -16,6 +16,13 @@ bool IsReady(Player& game, std::string_view button) {
     return game.CanTap(button) && std::ranges::none_of(FindAll<ThrowableItem>(), isOnItsWay);
 }
 
+/// Whether a press planned for `at` is due, in which case it is no longer planned.
+bool IsDue(std::optional<double>& at, double now) {
+    if (!at || now < *at) return false;
+    at.reset();
+    return true;
+}
+
 /// The child's plans: what it has seen, and when it will press for it.
 class Intentions {
 public:
@@ -36,8 +43,8 @@ public:
         }
     }
 
-    bool WantsToDodge(double now) { return dodgeAt && now >= *dodgeAt && (dodgeAt.reset(), true); }
-    bool WantsToAttack(double now) { return attackAt && now >= *attackAt && (attackAt.reset(), true); }
+    bool WantsToDodge(double now) { return IsDue(dodgeAt, now); }
+    bool WantsToAttack(double now) { return IsDue(attackAt, now); }
 
 private:
     Child::Dodge dodge;
@@ -67,12 +74,8 @@ void Attack(Player& game, Child& child, std::string_view button) {
 bool Fight(Player& game, Child& child, std::string_view button, const Boss& creature) {
     Intentions intentions(child, button);
     const double start = Time::Now();
-    const int points = creature.CurrentHealth();
     while (creature.CurrentHealth() > 0) {
-        if (game.CanTap("Respawn")) {
-            child.hits += points - creature.CurrentHealth();
-            return false;
-        }
+        if (game.CanTap("Respawn")) return false;
         const double now = Time::Now();
         if (now - start > LongestFight) game.Fail("the fight goes on and on");
 
@@ -85,7 +88,6 @@ bool Fight(Player& game, Child& child, std::string_view button, const Boss& crea
             game.Frame();
         }
     }
-    child.hits += points;
     return true;
 }
 

@@ -17,8 +17,7 @@ struct Child {
     Dodge dodge = Dodge::Never;
     int missEvery = 3;  // one throw in so many goes the wrong way, as Dude turns to look behind him
 
-    int throws = 0;
-    int hits = 0;
+    int throws = 0;  // so far, for the rhythm of its misses
 };
 
 /// From where Dude stands, presses `button` at the creature until it has no points left or Dude is beaten. Returns
