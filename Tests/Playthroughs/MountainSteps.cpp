@@ -1,8 +1,7 @@
 #include "Playthroughs/MountainSteps.h"
 
 #include "Gameplay/Bosses/Boss.h"
-#include "Gameplay/Bosses/ManananggalProjectile.h"
-#include "Physics/Body.h"
+#include "Playthroughs/FightSteps.h"
 #include "Support/LevelSteps.h"
 
 namespace salita {
@@ -114,25 +113,14 @@ void ClimbTheMountain(Player& game) {
 }
 
 void FaceBothCreatures(Player& game) {
-    ClimbALadder(game, game.Feet().y + 3.9f);
-    game.StandAt(77.6f);
     game.TypeAndTake("bawang", "Garlic(Clone)");
     game.WalkTo(78.6f);
     game.Tap("Continue intro");
 }
 
 void Beat(Player& game, std::string_view creature, std::string_view button) {
-    const Boss& boss = *game.Find(creature).Get<Boss>();
-    const auto isClose = [&](const Component* shot) {
-        const Vec2 gap = shot->Position() - game.Dude().Position();
-        return gap.x > 0 && gap.Length() < 2.4f;
-    };
-    for (int frame = 0; IsShown(boss.healthUI); ++frame) {
-        if (game.CanTap("Respawn") || frame > 6000) game.Fail(fmt::format("the {} was not beaten", creature));
-        if (std::ranges::any_of(FindAll<ManananggalProjectile>(), isClose)) game.Tap("Jump");
-        if (frame % 20 == 0 && game.CanTap(button)) game.Tap(button);
-        game.Frame();
-    }
+    Child child{.dodge = Child::Dodge::Jump};
+    if (!Fight(game, child, button, *game.Find(creature).Get<Boss>())) game.Fail(fmt::format("the {} won", creature));
 }
 
 void WinTheSummit(Player& game) {
