@@ -48,8 +48,8 @@ Classroom::Classroom(Engine engine) : database(engine) {
     auto school = SmallSchool();
     for (int child = 0; child < ClassSize; ++child) {
         AddFamily(school, Guardian(child), Student(child));
-        school.documents[EntryPath(Student(child))] = {
-            {"studentId", Student(child)}, {"studentName", "Niño Peña"}, {"bestTimeSeconds", 700.5 - child * 9}};
+        const double time = 700.5 - child * 9;
+        school.documents[EntryPath(Student(child))] = EntryFields(Student(child), time, time);
     }
     Import(store, school);
     for (int child = 0; child < ClassSize; ++child) tablets.emplace_back(Connect(), Guardian(child));

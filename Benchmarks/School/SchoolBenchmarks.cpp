@@ -24,9 +24,9 @@ void PlayAChapter(const Visitor& tablet, int child, Timings& timings) {
     timings.Ask(tablet, Query("students").Where("parentUid", Classroom::Guardian(child)));
     for (int change = 0; change < 4; ++change) timings.Ask(tablet, Classroom::ProgressMirror(child));
     for (const auto& entry : timings.Ask(tablet, GetRequest{EntryPath(student)}).documents) {
-        const Fields result{{"studentId", student},
-                            {"bestTimeSeconds", entry.Number("bestTimeSeconds") - 0.001},
-                            {"updatedAt", ServerTimestamp()}};
+        const double time = entry.Number("bestTimeSeconds") - 0.001;
+        Fields result = EntryFields(student, time, time);
+        result["updatedAt"] = ServerTimestamp();
         timings.Ask(tablet, CommitRequest{Batch().Merge(entry.path, result).writes, {{entry.path, entry.version}}});
     }
     timings.Ask(tablet, Classroom::Leaderboard());

@@ -1,5 +1,6 @@
 #include "Graphics/Window.h"
 
+#include <algorithm>
 #include <map>
 
 #include "Engine/Screen.h"
@@ -29,6 +30,22 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
     if (key.scancode == SDL_SCANCODE_TAB && (key.mod & KMOD_SHIFT)) return Key::BackTab;
     const auto found = Keys.find(key.scancode);
     return found == Keys.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// The requested size in the middle of the first screen, shrunk in its own shape to what the system leaves free there;
+/// or, for full screen, that whole screen.
+SDL_Rect PlaceOnScreen(Vec2 wanted, bool fullscreen) {
+    constexpr int Screen = 0;
+    SDL_Rect bounds;
+    const int found = fullscreen ? SDL_GetDisplayBounds(Screen, &bounds) : SDL_GetDisplayUsableBounds(Screen, &bounds);
+    if (found != 0) {
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(wanted.x), static_cast<int>(wanted.y)};
+    }
+    if (fullscreen) return bounds;
+    const float shrink =
+        std::min({1.0f, static_cast<float>(bounds.w) / wanted.x, static_cast<float>(bounds.h) / wanted.y});
+    const int width = static_cast<int>(wanted.x * shrink), height = static_cast<int>(wanted.y * shrink);
+    return {bounds.x + (bounds.w - width) / 2, bounds.y + (bounds.h - height) / 2, width, height};
 }
 
 }  // namespace
@@ -131,9 +148,10 @@ void Window::State::Translate(const SDL_Event& event, Input& input) const {
 Window::Window(const Options& options) : state(std::make_unique<State>()) {
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    state->window = Own(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         static_cast<int>(options.size.x), static_cast<int>(options.size.y), flags),
-                        "cannot open a window");
+    // Without a window manager nothing else would move or size it to fit, or fill the screen.
+    const SDL_Rect place = PlaceOnScreen(options.size, options.fullscreen);
+    state->window =
+        Own(SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags), "cannot open a window");
     SDL_SetWindowMinimumSize(state->window.get(), 480, 270);
     state->renderer =
         Own(SDL_CreateRenderer(state->window.get(), -1, options.waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0),

@@ -39,7 +39,10 @@ Widget* PointerRouter::WidgetAt(Vec2 point) {
 void PointerRouter::Route(Input& input) {
     RouteKeystrokes(input);
     for (Pointer& pointer : input.Pointers()) {
-        if (pointer.wasPressed) grips[pointer.id] = Press(pointer);
+        if (pointer.wasPressed) {
+            grips[pointer.id] = Press(pointer);
+            JoinGesture(grips[pointer.id]);
+        }
         Grip& grip = grips[pointer.id];
         Follow(pointer, grip);
         if (!pointer.wasReleased) continue;
@@ -77,6 +80,16 @@ PointerRouter::Grip PointerRouter::Press(Pointer& pointer) {
         if (button->fingers++ == 0) button->onPress.Raise();
     }
     return grip;
+}
+
+// Two fingers on one scroll view pinch it, so neither of them taps what it came down on.
+void PointerRouter::JoinGesture(Grip& newest) {
+    if (!newest.scrollView) return;
+    for (auto& [id, grip] : grips) {
+        if (&grip == &newest || grip.scrollView != newest.scrollView) continue;
+        LetGo(grip, false);
+        LetGo(newest, false);
+    }
 }
 
 void PointerRouter::Follow(const Pointer& pointer, Grip& grip) {

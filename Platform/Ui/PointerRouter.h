@@ -26,6 +26,7 @@ private:
 
     static void RouteKeystrokes(Input& input);
     static Grip Press(Pointer& pointer);
+    void JoinGesture(Grip& newest);
     static void Follow(const Pointer& pointer, Grip& grip);
     static void LetGo(Grip& grip, bool clicks);
     static void TapScene(const Pointer& pointer);

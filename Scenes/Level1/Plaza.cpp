@@ -46,10 +46,8 @@ void AddPlaza(Level& level) {
 ManananggalBoss& AddFight(Level& level) {
     Encounter encounter = AddEncounter(level, {.checkpoint = {22.2f, 0}, .startsAt = 30, .card = &ManananggalCard()});
     ManananggalBoss& boss = AddManananggal(level, encounter, {37.4f, 2.9f}, {1.4f, 1.2f});
-    boss.hitsToDefeat = 14;
-    boss.hitFlashDuration = 0.5f;  // even a stick left touching her needs seven seconds
-
     AddWeaponHint(level, boss, "Kailangan mo ng panlaban!\nIsulat ang bawang, sibat, o tirador.");
+    AddDodgeHint(level, {&boss}, "Items/bolt", "Tumalon ka para hindi ka\ntamaan ng mahika niya!");
     return boss;
 }
 

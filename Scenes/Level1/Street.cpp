@@ -119,8 +119,10 @@ void AddLindasLine(Level& level, Vec2 foot) {
 }
 
 void AddNeighbourhood(Level& level) {
-    AddScenery(level, "coconut-palm", {1.4f, 0});
-    AddHiddenCoin(level, {1.5f, 5.25f}, 1003);
+    // The coin in its crown stands high enough that the camera, which stops at the town's edge, never shows it under
+    // the direction pad, not even to Dude flying over it.
+    AddScenery(level, "coconut-palm", {1.4f, 0}, {1.5f});
+    AddHiddenCoin(level, {1.5f, 8.2f}, 1003);
     AddScenery(level, "bahay-kubo", {6.2f, 0});
     AddPlatform(level, 5.5f, 6.9f, 4.02f);
     AddScenery(level, "banana-plant", {9.2f, 0});

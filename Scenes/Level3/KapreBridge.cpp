@@ -50,6 +50,7 @@ void AddArena(Level& level) {
     KapreBoss& kapre = AddKapre(level, encounter, {Brink, 0});
     KeepInSight(level.camera, kapre);
     AddWeaponHint(level, kapre, "Isulat at pulutin\nang tirador!", HintRow::SecondLeftHalf);
+    AddDodgeHint(level, {&kapre}, "Items/ember", "Umatras ka!\nIwasan ang baga.", HintRow::SecondLeftHalf);
     level.manager.bossRewardId = 3002;
 }
 

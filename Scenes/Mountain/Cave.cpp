@@ -92,7 +92,7 @@ void AddClimb(Level& level) {
     Scatter(level, "mushrooms", {72.8f, 75}, Landing);
 
     AddGround(level, {{59, Hideout - 1}, {73, Hideout}});
-    AddHiddenCoin(level, {69.6f, Hideout + 0.75f}, 4003);
+    AddHiddenCoin(level, {71.4f, Hideout + 0.75f}, 4003);  // near the bounce that lands there, clear of the pad
     AddCrystals(level, {70.1f, 68.4f, 64.5f, 62}, Hideout);
     Hang(level, "vines", {62, 64.4f}, Hideout - 1);
     Hang(level, "bat", {66.6f, 67.5f}, Hideout - 1);
@@ -100,6 +100,7 @@ void AddClimb(Level& level) {
 }
 
 void AddHerbGarden(Level& level) {
+    AddGardenCheckpoint(level, {78.6f, Crest});  // a slip from here on costs only the garden and the river
     AddTorches(level, {77}, Crest);
     AddRecipeBoard(level, {80.8f, Crest}, CaveRecipe);
     AddSign(level, {85.8f, Crest}, "Bagong resipe! Gupitin lang ang kailangan.", "Things/gunting");

@@ -77,7 +77,7 @@ void AddBarrier(Level& level, Object& manananggal, float x) {
 
 void AddArena(Level& level) {
     AddSign(level, {68.4f, Top}, "Tirador ang panlaban sa Kapre!", "Portraits/kapre");
-    AddSign(level, {72.2f, Top}, "Umakyat sa sanga. Ihagis ang bawang!", "Portraits/manananggal");
+    AddSign(level, {72.2f, Top}, "Bawang ang panlaban sa Manananggal!", "Portraits/manananggal");
     AddScenery(level, "branch", {77.5f, Top + 2.5f});
     AddScenery(level, "night-tree", {75.6f, Top}, {1.15f});
     AddPlatform(level, 75.6f, 79.2f, Top + 3.13f);
@@ -102,15 +102,20 @@ void AddBattle(Level& level) {
                                                .startsAt = 78.4f,
                                                .intro = "Ito na ang huling laban!\nTalunin ang Manananggal at ang "
                                                         "Kapre para marating ang tuktok."});
-    ManananggalBoss& manananggal = AddManananggal(level, encounter, {84, Top + 4.1f}, {0, 0.4f});
-    manananggal.hitsToDefeat = 10;
+    // Low enough for garlic thrown from the ground, and high enough for stones to fly under her at the Kapre: after a
+    // respawn nothing needs building again before the fight.
+    ManananggalBoss& manananggal = AddManananggal(level, encounter, {84, Top + 3}, {0, 0.35f});
     AddBarrier(level, manananggal.Owner(), GorgeRight + 3.6f);
     KapreBoss& kapre = AddKapre(level, encounter, {GorgeLeft, Top});
+    manananggal.hitsToDefeat = kapre.hitsToDefeat = 6;
 
-    // They take turns. Neither reports its defeat: the first to fall would end the level.
-    manananggal.attackInterval = kapre.attackInterval = 5;
-    kapre.firstAttackDelay = manananggal.firstAttackDelay + 2.5f;
+    // They take turns, so that one shot comes at a time. Neither reports its defeat: the first to fall would end the
+    // level.
+    manananggal.attackInterval = kapre.attackInterval = 6;
+    kapre.firstAttackDelay = manananggal.firstAttackDelay + manananggal.attackInterval / 2;
     manananggal.puzzleManager = kapre.puzzleManager = nullptr;
+    AddDodgeHint(level, {&manananggal, &kapre}, "Icons/jump", "Tumalon ka para hindi ka\ntamaan ng mahika at baga!",
+                 HintRow::Third);
 
     const auto isOver = [](const Boss& boss) { return boss.CurrentHealth() == 0 && !IsShown(boss.healthUI); };
     AddHint(level, "Icons/star", "Natalo mo silang dalawa! Tumawid at umakyat sa tuktok!",

@@ -3,6 +3,7 @@
 #include "Classroom/ChapterCompleteQuizButton.h"
 #include "Classroom/ChapterCompleteUI.h"
 #include "Classroom/ChapterLeaderboardUI.h"
+#include "Classroom/ChapterRunManager.h"
 #include "Effects/HopEffect.h"
 #include "Effects/PulseEffect.h"
 #include "Engine/Random.h"
@@ -10,6 +11,7 @@
 #include "Kits/Motion.h"
 #include "Kits/SoundPlayers.h"
 #include "Screens/LeaderboardPanel.h"
+#include "StudentSystem/Chapters.h"
 
 namespace salita {
 namespace {
@@ -35,16 +37,36 @@ Label& AddTime(Object& panel, const std::string& caption, std::string_view icon,
     return AddLabel(card, "Time", "", Inset(86, 52, 14, 14), {Theme::Title});
 }
 
+bool HasFinishedTheCave() {
+    const ChapterRunManager* timer = ChapterRunManager::Instance;
+    return timer && timer->LastCompletedChapter() == LastChapterFirstStage;
+}
+
+/// The cave is the first of the last chapter's two stages: the child sees that it counted, and where the chapter goes
+/// on, where the trophy of a whole chapter would stand.
+void AddWayOn(Object& canvas) {
+    Object& note = AddBox(canvas, "Way on", {.at = {0, 238}, .size = {700, 132}}, Theme::Pill);
+    AddImage(note, "Icons/map", {Anchor::Left, {74, 0}, {72, 72}});
+    AddLabel(note, "Text", "Chapter 4 goes on at the summit.\nPlay Level 5 from the map.", Inset(130, 14, 40, 14),
+             {Theme::Body});
+}
+
 void AddResult(Object& canvas) {
-    auto& glow = AddImage(canvas, "Screens/trophy", {.at = {0, 228}}).Owner().Add<PulseEffect>();
-    glow.pulseSpeed = 3;
-    glow.pulseAmount = 0.04f;
+    const bool isFirstStage = HasFinishedTheCave();
+    if (isFirstStage) {
+        AddWayOn(canvas);
+    } else {
+        auto& glow = AddImage(canvas, "Screens/trophy", {.at = {0, 228}}).Owner().Add<PulseEffect>();
+        glow.pulseSpeed = 3;
+        glow.pulseAmount = 0.04f;
+    }
 
     Object& panel = AddPanel(canvas, "Result", {.at = {0, -56}, .size = {620, 288}});
     Object& ribbon = AddImage(panel, "Screens/ribbon", {Anchor::Top, {0, -4}, {710, 125}}).Owner();
     AddLabel(ribbon, "Praise", "Ang galing mo!", {.at = {0, 12}, .size = {440, 64}},
              {Theme::Title, Anchor::Centre, Theme::White});
-    AddLabel(panel, "Title", "Chapter complete", {Anchor::Top, {0, -84}, {420, 50}}, {Theme::Heading});
+    AddLabel(panel, "Title", isFirstStage ? "Cave complete" : "Chapter complete", {Anchor::Top, {0, -84}, {420, 50}},
+             {Theme::Heading});
 
     auto& result = panel.Add<ChapterCompleteUI>();
     result.timeRecordText = AddTime(panel, "Your time", "Icons/clock", -146);

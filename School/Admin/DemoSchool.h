@@ -11,4 +11,7 @@ void FillWithDemoSchool(Tables& tables);
 /// The demo guardian's published sign-in, if it works in this store.
 std::optional<DemoAccount> FindWorkingDemoAccount(Store& store);
 
+/// The demo's published class code, if it lets guardians into a class of this store.
+std::optional<std::string> FindActiveDemoClassCode(Store& store);
+
 }  // namespace salita

@@ -71,6 +71,10 @@ void Serve(const std::string& database, ServerSettings settings) {
 
     Store store = OpenStore(database, IfMissing::Create);
     const Server server(store, settings);
+    if (const auto check = School(store).Handle({CheckRequest()}); !check.status.Ok()) {
+        Log::Error("The school's database cannot be written, so nobody can sign in until it can: {}",
+                   check.status.message);
+    }
     Log::Info("Serving the school at {}", server.Address());
     int received = 0;
     sigwait(&endings, &received);

@@ -1,7 +1,10 @@
 #include "Server/HttpExchange.h"
 
+#include <strings.h>
+
 #include "Cloud/Model/Wire.h"
 #include "Core/Log.h"
+#include "Core/Text.h"
 #include "Server/ListenAddress.h"
 
 namespace salita {
@@ -14,6 +17,29 @@ constexpr char ContentPolicy[] = "default-src 'self'; img-src 'self' data:; form
 std::string_view HttpExchange::Header(const char* name) const {
     const char* value = Http().lookup_connection_value(connection, MHD_HEADER_KIND, name);
     return value ? value : "";
+}
+
+int HttpExchange::CountHeader(const char* name) const {
+    struct Search {
+        const char* name;
+        int count = 0;
+    } search{name};
+    const auto count = [](void* self, MHD_ValueKind, const char* key, const char*) {
+        auto& search = *static_cast<Search*>(self);
+        search.count += strcasecmp(key, search.name) == 0;
+        return MHD_YES;
+    };
+    Http().get_connection_values(connection, MHD_HEADER_KIND, count, &search);
+    return search.count;
+}
+
+bool HttpExchange::IsOfType(std::string_view mediaType) const {
+    const auto type = Header("Content-Type");
+    return ToLower(Trim(type.substr(0, type.find(';')))) == mediaType;
+}
+
+std::string HttpExchange::ClientAddress() const {
+    return ClientName(Http().get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
 }
 
 void HttpExchange::Answer(const Response& response, std::optional<int> chosenStatus) {

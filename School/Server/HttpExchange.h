@@ -18,6 +18,15 @@ public:
     /// "" for one that was not sent.
     std::string_view Header(const char* name) const;
 
+    /// How many times the request sent it.
+    int CountHeader(const char* name) const;
+
+    /// Whether the body is of this type, whatever its parameters.
+    bool IsOfType(std::string_view mediaType) const;
+
+    /// By which the client is throttled.
+    std::string ClientAddress() const;
+
     /// Sets the answer, and logs a refusal. The status is the usual one for the response unless it is given.
     void Answer(const Response& response, std::optional<int> status = {});
     void Answer(const WebFile& file);

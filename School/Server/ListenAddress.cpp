@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
@@ -71,6 +72,15 @@ std::string PeerName(const sockaddr* peer) {
     const socklen_t size = peer->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
     getnameinfo(peer, size, name, sizeof name, nullptr, 0, NI_NUMERICHOST);
     return name;
+}
+
+std::string ClientName(const sockaddr* peer) {
+    if (peer->sa_family != AF_INET6) return PeerName(peer);
+    sockaddr_in6 network = *reinterpret_cast<const sockaddr_in6*>(peer);
+    if (IN6_IS_ADDR_V4MAPPED(&network.sin6_addr)) return PeerName(peer);
+    std::fill(network.sin6_addr.s6_addr + 8, network.sin6_addr.s6_addr + 16, 0);
+    network.sin6_scope_id = 0;
+    return PeerName(reinterpret_cast<const sockaddr*>(&network)) + "/64";
 }
 
 }  // namespace salita

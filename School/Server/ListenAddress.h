@@ -30,4 +30,7 @@ private:
 /// The numeric address of a client, for the log.
 std::string PeerName(const sockaddr* peer);
 
+/// The same, except that an IPv6 address stands for its whole /64, since one machine is given that many.
+std::string ClientName(const sockaddr* peer);
+
 }  // namespace salita

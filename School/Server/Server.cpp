@@ -15,6 +15,7 @@
 #include "Server/ConnectionWatch.h"
 #include "Server/HttpExchange.h"
 #include "Server/ListenAddress.h"
+#include "Server/MemoryBudget.h"
 #include "Server/WorkQueue.h"
 
 namespace salita {
@@ -28,7 +29,8 @@ constexpr std::size_t SmallAnswer = 64 * 1024;
 constexpr std::size_t SharedBudget = 32 * 1024 * 1024;
 
 constexpr std::size_t RequestThreads = 64;  // most of them wait for a shared commit
-constexpr std::size_t MostWaitingSignIns = 256;
+constexpr std::size_t MostWaitingSignIns = 512;
+constexpr std::size_t MostWaitingSignInsOfOne = 64;  // more than a class behind one address sends at once
 constexpr auto LongestFarewell = 10s;
 constexpr char TlsPriorities[] = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
 
@@ -56,6 +58,11 @@ void RefuseUnsafeSettings(Store& store, const ServerSettings& settings, const Li
         throw std::runtime_error(fmt::format(
             "the published password of {} still works; change it with set-password before serving other machines",
             demo->email));
+    }
+    if (const auto code = FindActiveDemoClassCode(store)) {
+        throw std::runtime_error(fmt::format(
+            "the published class code {} is still active; set its isActive to false before serving other machines",
+            *code));
     }
     if (settings.certificate.empty()) throw std::runtime_error("serving other machines needs --certificate and --key");
 }
@@ -170,7 +177,7 @@ private:
     static void OnCompleted(void* self, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
         const std::unique_ptr<HttpExchange> exchange(static_cast<HttpExchange*>(std::exchange(*state, nullptr)));
         if (!exchange) return;
-        From(self).budgetInUse -= exchange->budgetInUse;
+        From(self).budget.Give(exchange->budgetInUse);
         --From(self).exchanges;
     }
 
@@ -186,9 +193,12 @@ private:
             exchange.Answer(Response::Failure(CloudError::NotFound, "There is nothing at this address."));
         } else if (exchange.method != "POST") {
             exchange.Answer(Invalid("Requests are sent with POST."), MHD_HTTP_METHOD_NOT_ALLOWED);
-        } else if (!exchange.Header("Content-Type").starts_with("application/json")) {
+        } else if (!exchange.IsOfType("application/json")) {
             // A browser sends this type to another site only with that site's consent, which is never given.
             exchange.Answer(Invalid("Requests are sent as application/json."), MHD_HTTP_UNSUPPORTED_MEDIA_TYPE);
+        } else if (exchange.CountHeader("Content-Length") + exchange.CountHeader("Transfer-Encoding") > 1) {
+            // Where two readers could find different bodies, neither is to be trusted.
+            exchange.Answer(Invalid("A request gives its length once, or is sent in chunks."));
         } else if (std::strtoull(exchange.Header("Content-Length").data(), nullptr, 10) > LargestRequest) {
             exchange.Answer(Invalid("The request is too large."), MHD_HTTP_CONTENT_TOO_LARGE);
         }
@@ -206,8 +216,7 @@ private:
     }
 
     bool TryUseBudget(HttpExchange& exchange, std::size_t bytes) {
-        if (budgetInUse + bytes > SharedBudget) return false;
-        budgetInUse += bytes;
+        if (!budget.TryTake(bytes)) return false;
         exchange.budgetInUse += bytes;
         return true;
     }
@@ -222,6 +231,7 @@ private:
         const auto authorization = exchange.Header("Authorization");
         const std::string token(authorization.starts_with(Bearer) ? authorization.substr(Bearer.size()) : "");
         const int socket = SocketOf(exchange.connection);
+        const std::string client = exchange.ClientAddress();
         const auto finish = [this, &exchange, socket](const Response& response) {
             exchange.Answer(response);
             const auto size = exchange.AnswerSize();  // only a read has a large answer, so nothing is lost
@@ -232,13 +242,13 @@ private:
 
         watch.ServerTakesTurn(socket);
         Http().suspend_connection(exchange.connection);
-        const auto job = [this, &exchange, token, finish] { finish(Handle(exchange, token)); };
-        if (!QueueFor(exchange).TryAdd(job)) finish(Busy());
+        const auto job = [this, &exchange, token, client, finish] { finish(Handle(exchange, token, client)); };
+        if (!QueueFor(exchange).TryAdd(job, client)) finish(Busy());
     }
 
-    Response Handle(const HttpExchange& exchange, const std::string& token) {
+    Response Handle(const HttpExchange& exchange, const std::string& token, const std::string& client) {
         try {
-            return school.Handle({Wire::DecodeRequest(exchange.path, exchange.body).body, token});
+            return school.Handle({Wire::DecodeRequest(exchange.path, exchange.body).body, token}, client);
         } catch (const BadInput& error) {
             return Invalid(error.what());
         }
@@ -259,10 +269,10 @@ private:
     WorkQueue largeRequests{2, SIZE_MAX};
 
     // Hashing passwords has threads of its own, so that a class signing in holds up nobody who is playing.
-    WorkQueue signIns{ShareOfCores(2), MostWaitingSignIns, WorkQueue::Priority::Low};
+    WorkQueue signIns{ShareOfCores(2), MostWaitingSignIns, WorkQueue::Priority::Low, MostWaitingSignInsOfOne};
 
     std::atomic<int> exchanges = 0;
-    std::atomic<std::size_t> budgetInUse = 0;
+    MemoryBudget budget{SharedBudget};
     std::atomic<bool> hasStarted = false;
     std::atomic<bool> isStopping = false;
     MHD_Daemon* http = nullptr;

@@ -5,12 +5,16 @@
 
 namespace salita {
 
-bool WorkQueue::TryAdd(std::function<void()> job) {
+bool WorkQueue::TryAdd(std::function<void()> job, const std::string& client) {
     {
         const std::scoped_lock lock(mutex);
-        if (isFinishing || jobs.size() >= mostWaiting) return false;
-        if (jobs.size() >= idleThreads && threads.size() < mostThreads) threads.emplace_back([this] { Work(); });
-        jobs.push_back(std::move(job));
+        const auto line = jobs.find(client);
+        const std::size_t ahead = line == jobs.end() ? 0 : line->second.size();
+        if (isFinishing || waiting >= mostWaiting || ahead >= mostWaitingForOne) return false;
+        if (waiting >= idleThreads && threads.size() < mostThreads) threads.emplace_back([this] { Work(); });
+        if (ahead == 0) turns.push_back(client);
+        jobs[client].push_back(std::move(job));
+        ++waiting;
     }
     wake.notify_one();
     return true;
@@ -30,11 +34,19 @@ void WorkQueue::Work() {
     std::unique_lock lock(mutex);
     while (true) {
         ++idleThreads;
-        wake.wait(lock, [this] { return isFinishing || !jobs.empty(); });
+        wake.wait(lock, [this] { return isFinishing || waiting > 0; });
         --idleThreads;
-        if (jobs.empty()) return;
-        const auto job = std::move(jobs.front());
-        jobs.pop_front();
+        if (waiting == 0) return;
+        const auto line = jobs.find(turns.front());
+        turns.pop_front();
+        const auto job = std::move(line->second.front());
+        line->second.pop_front();
+        --waiting;
+        if (line->second.empty()) {
+            jobs.erase(line);
+        } else {
+            turns.push_back(line->first);
+        }
         lock.unlock();
         job();
         lock.lock();

@@ -1,8 +1,10 @@
 #include "Service/AccessRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Core/Text.h"
+#include "Service/Throttles.h"
 
 namespace salita {
 namespace {
@@ -33,10 +35,19 @@ struct Attempt {
 
     /// A wrong code is counted, and after too many even the right one is refused.
     bool GuessClassCode(bool isRight) const {
-        constexpr auto Code = AccountTable::Secret::ClassCode;
-        access.isThrottled = !access.tables.accounts.MayGuess(access.uid, Code, access.now);
-        if (!access.isThrottled && !isRight) access.tables.accounts.CountWrongGuess(access.uid, Code, access.now);
-        return !access.isThrottled;
+        using namespace Throttles;
+        AccountTable& accounts = access.tables.accounts;
+        if (const auto wait = accounts.WaitBefore(access.uid, WrongClassCodes, access.now); wait.count() > 0) {
+            access.throttled = WaitMessage("Too many wrong class codes", "this account must wait", wait);
+        } else if (const auto fromClient =
+                       accounts.WaitBefore(access.client, WrongClassCodesFromOneAddress, access.now);
+                   fromClient.count() > 0) {
+            access.throttled = WaitMessage("Too many wrong class codes from this network", "wait", fromClient);
+        } else if (!isRight) {
+            accounts.CountAttempt(access.uid, WrongClassCodes, access.now);
+            accounts.CountAttempt(access.client, WrongClassCodesFromOneAddress, access.now);
+        }
+        return access.throttled.empty();
     }
 };
 
@@ -131,11 +142,21 @@ bool HasStudentThere(const Attempt& attempt) {
     return !attempt.TheirsInClassroom("students").empty();
 }
 
+/// A time of a run that was really played: a number of seconds above zero.
+bool IsPlayedTime(const Value& seconds) {
+    const auto number = seconds.AsNumber();
+    return number && std::isfinite(*number) && *number > 0;
+}
+
+/// The entry names the student, under the student's own name and classroom, with times that a run can take.
 bool IsOwnStudentsEntry(const Attempt& attempt) {
     const std::string& studentId = attempt.ids.back();
     const Document student = attempt.Stored("students", studentId);
-    return attempt.Owns(student) && student["classroomId"] == Value(attempt.ids[1]) &&
-           attempt.change->after["studentId"] == Value(studentId);
+    const Document& entry = attempt.change->after;
+    const bool namesStudent = entry["studentId"] == Value(studentId) && entry["classroomId"] == Value(attempt.ids[1]) &&
+                              entry["studentName"] == Value(student.Text("studentName"));
+    return attempt.Owns(student) && student["classroomId"] == Value(attempt.ids[1]) && namesStudent &&
+           IsPlayedTime(entry["latestTimeSeconds"]) && IsPlayedTime(entry["bestTimeSeconds"]);
 }
 
 using Condition = bool (*)(const Attempt&);

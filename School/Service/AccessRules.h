@@ -11,11 +11,12 @@ namespace salita {
 struct Access {
     Tables& tables;
     std::string uid;
+    std::string client;  // the address that the request came from
     Timestamp now;
     std::span<const Change> batch;
 
-    /// Set when a refusal is for too many wrong class codes.
-    bool isThrottled = false;
+    /// Set when a refusal is for too many wrong class codes: who must wait, and how long.
+    std::string throttled;
 
     /// The rules' own records, to be written with the batch if all of it is allowed.
     std::vector<Write> notes;

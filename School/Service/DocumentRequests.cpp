@@ -8,9 +8,7 @@ namespace salita {
 namespace {
 
 Response Refusal(const Access& access, std::string_view verb, std::string_view path) {
-    if (access.isThrottled) {
-        return Response::Failure(CloudError::Throttled, "Too many wrong class codes. Try again in five minutes.");
-    }
+    if (!access.throttled.empty()) return Response::Failure(CloudError::Throttled, access.throttled);
     return Response::Failure(CloudError::Denied, fmt::format("This account may not {} {}.", verb, path));
 }
 
@@ -18,6 +16,14 @@ Response Refusal(const Access& access, std::string_view verb, std::string_view p
 CloudStatus CanStore(const Change& change) {
     if (change.write.kind == Write::Kind::Update && !change.before.Exists()) {
         return {CloudError::NotFound, fmt::format("There is no {} to update.", change.write.path)};
+    }
+    for (const auto& [name, value] : change.write.fields) {
+        const auto stored = change.before.fields.find(name);
+        const bool isKept = change.write.kind != Write::Kind::Set && stored != change.before.fields.end();
+        if (value.If<Increment>() && isKept && !stored->second.AsNumber()) {
+            return {CloudError::Invalid,
+                    fmt::format("{} of {} is not a number, so it cannot be increased.", name, change.write.path)};
+        }
     }
     try {
         ValidateStoredFields(change.after.fields);

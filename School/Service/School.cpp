@@ -4,12 +4,14 @@
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Service/DocumentRequests.h"
+#include "Service/Throttles.h"
 #include "Store/Secrets.h"
 
 namespace salita {
 namespace {
 
-constexpr auto Password = AccountTable::Secret::Password;
+using namespace Throttles;
+
 constexpr std::size_t LongestName = 200;
 
 bool NeedsWriter(const GetRequest& get) {
@@ -25,12 +27,13 @@ bool NeedsWriter(const CommitRequest&) {
 }
 
 template <class Body>
-Response AnswerSignedIn(Store& store, const School::Clock& clock, const std::string& token, const Body& body) {
+Response AnswerSignedIn(Store& store, const School::Clock& clock, const Request& request, const std::string& client,
+                        const Body& body) {
     Response response;
     const auto work = [&](Tables& tables) {
         const Timestamp now = clock();
-        if (const auto uid = tables.accounts.FindSessionUid(token, now)) {
-            Access access{tables, *uid, now};
+        if (const auto uid = tables.accounts.FindSessionUid(request.token, now)) {
+            Access access{tables, *uid, client, now};
             response = Answer(access, body);
         } else {
             response = Response::Failure(CloudError::Unauthenticated, "Nobody is signed in, or the sign-in has ended.");
@@ -44,19 +47,49 @@ Response WrongPassword() {
     return Response::Failure(CloudError::Unauthenticated, "The email address or the password is wrong.");
 }
 
-Response TooManyWrongPasswords() {
-    return Response::Failure(CloudError::Throttled, "Too many wrong passwords. Try again in five minutes.");
+/// How long the guesses of this client at this account must wait, and why; nothing when they need not.
+std::optional<Response> RefuseWrongPasswords(Tables& tables, const std::optional<Account>& account,
+                                             const std::string& client, Timestamp now) {
+    if (account) {
+        const std::string kind = fmt::format("{} from {}", WrongPasswords.kind, client);
+        const Throttle fromClient{kind, WrongPasswords.most, WrongPasswords.window};
+        if (const auto wait = tables.accounts.WaitBefore(account->uid, fromClient, now); wait.count() > 0) {
+            return Response::Failure(CloudError::Throttled,
+                                     WaitMessage("Too many wrong passwords", "this account must wait", wait));
+        }
+    }
+    if (const auto wait = tables.accounts.WaitBefore(client, WrongPasswordsFromOneAddress, now); wait.count() > 0) {
+        return Response::Failure(CloudError::Throttled,
+                                 WaitMessage("Too many wrong passwords from this network", "wait", wait));
+    }
+    return std::nullopt;
+}
+
+void CountWrongPassword(Tables& tables, const std::optional<Account>& account, const std::string& client,
+                        Timestamp now) {
+    if (account) {
+        const std::string kind = fmt::format("{} from {}", WrongPasswords.kind, client);
+        tables.accounts.CountAttempt(account->uid, {kind, WrongPasswords.most, WrongPasswords.window}, now);
+    }
+    tables.accounts.CountAttempt(client, WrongPasswordsFromOneAddress, now);
+}
+
+std::optional<Response> RefuseSignUp(Tables& tables, const std::string& client, Timestamp now) {
+    const auto wait = tables.accounts.WaitBefore(client, SignUpsFromOneAddress, now);
+    if (wait.count() <= 0) return std::nullopt;
+    return Response::Failure(CloudError::Throttled,
+                             WaitMessage("Too many accounts were made from this network", "wait", wait));
 }
 
 }  // namespace
 
-Response School::Handle(const Request& request) {
+Response School::Handle(const Request& request, const std::string& client) {
     const Overloaded answer{
         [&](const CheckRequest&) { return Check(); },
-        [&](const SignUpRequest& signUp) { return SignUp(signUp); },
-        [&](const SignInRequest& signIn) { return SignIn(signIn); },
+        [&](const SignUpRequest& signUp) { return SignUp(signUp, client); },
+        [&](const SignInRequest& signIn) { return SignIn(signIn, client); },
         [&](const SignOutRequest&) { return SignOut(request.token); },
-        [&](const auto& body) { return AnswerSignedIn(store, clock, request.token, body); },
+        [&](const auto& body) { return AnswerSignedIn(store, clock, request, client, body); },
     };
     try {
         Validate(request);
@@ -69,12 +102,13 @@ Response School::Handle(const Request& request) {
     }
 }
 
+/// Sweeping away what has expired proves that the database can be written, which every sign-in needs.
 Response School::Check() {
-    store.Read([](Tables&) {});
+    store.Write([&](Tables& tables) { tables.accounts.ForgetExpired(clock()); });
     return {};
 }
 
-Response School::SignUp(const SignUpRequest& request) {
+Response School::SignUp(const SignUpRequest& request, const std::string& client) {
     const auto name = Trim(request.fullName);
     const auto email = NormalEmail(request.email);
     if (name.empty()) throw BadInput("Please enter your name.");
@@ -82,43 +116,50 @@ Response School::SignUp(const SignUpRequest& request) {
     if (!email) throw BadInput("Please enter an email address, such as ana@example.org.");
     RequireLongPassword(request.password);
 
+    std::optional<Response> refusal;
+    store.Read([&](Tables& tables) { refusal = RefuseSignUp(tables, client, clock()); });
+    if (refusal) return *refusal;
+
     const Account account{RandomId(), *email, HashPassword(request.password)};
     bool isTaken = false;
     store.Write([&](Tables& tables) {
+        // The check is too slow for a transaction, so what may have changed meanwhile is looked at again.
+        if ((refusal = RefuseSignUp(tables, client, clock()))) return;
+        tables.accounts.CountAttempt(client, SignUpsFromOneAddress, clock());
         isTaken = tables.accounts.Find(*email).has_value();
         if (isTaken) return;
         tables.accounts.Add(account);
         tables.documents.Put({.path = CloudPath({"users", account.uid})},
                              {{"role", "parent"}, {"fullName", name}, {"email", *email}, {"createdAt", clock()}});
     });
+    if (refusal) return *refusal;
     if (isTaken) return Response::Failure(CloudError::AlreadyExists, "This email address already has an account.");
     return {.user = {account.uid, account.email}};
 }
 
-Response School::SignIn(const SignInRequest& request) {
+Response School::SignIn(const SignInRequest& request, const std::string& client) {
     std::optional<Account> account;
-    bool mayGuess = true;
+    std::optional<Response> refusal;
     store.Read([&](Tables& tables) {
         account = tables.accounts.Find(request.email);
-        mayGuess = !account || tables.accounts.MayGuess(account->uid, Password, clock());
+        refusal = RefuseWrongPasswords(tables, account, client, clock());
     });
-    if (!mayGuess) return TooManyWrongPasswords();
-    if (!account) {
-        HashPassword(request.password);  // takes as long as a wrong password does
-        return WrongPassword();
-    }
+    if (refusal) return *refusal;
+
+    // An unknown address takes as long as a wrong password does.
+    const bool matches =
+        account ? PasswordMatches(account->passwordHash, request.password) : (HashPassword(request.password), false);
 
     // The check is too slow for a transaction, so what may have changed meanwhile is looked at again.
-    const bool matches = PasswordMatches(account->passwordHash, request.password);
     Response response;
     store.Write([&](Tables& tables) {
-        if (!tables.accounts.MayGuess(account->uid, Password, clock())) {
-            response = TooManyWrongPasswords();
+        if (auto again = RefuseWrongPasswords(tables, account, client, clock())) {
+            response = std::move(*again);
         } else if (matches && tables.accounts.Find(account->email) == account) {
             response = {.user = {account->uid, account->email}};
             response.token = tables.accounts.OpenSession(account->uid, clock());
         } else {
-            tables.accounts.CountWrongGuess(account->uid, Password, clock());
+            CountWrongPassword(tables, account, client, clock());
             response = WrongPassword();
         }
     });

@@ -12,13 +12,14 @@ public:
 
     explicit School(Store& store, Clock clock = Timestamp::Now) : store(store), clock(std::move(clock)) {}
 
-    /// Throws nothing: a failure of the database is logged, and answered with `CloudError::Unavailable`.
-    Response Handle(const Request& request);
+    /// Throws nothing: a failure of the database is logged, and answered with `CloudError::Unavailable`. `client` is
+    /// the address that the request came from, "" in the same process, by which strangers are throttled.
+    Response Handle(const Request& request, const std::string& client = "");
 
 private:
     Response Check();
-    Response SignUp(const SignUpRequest& request);
-    Response SignIn(const SignInRequest& request);
+    Response SignUp(const SignUpRequest& request, const std::string& client);
+    Response SignIn(const SignInRequest& request, const std::string& client);
     Response SignOut(const std::string& token);
 
     Store& store;

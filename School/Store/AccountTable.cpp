@@ -11,14 +11,8 @@ namespace salita {
 namespace {
 
 constexpr std::chrono::microseconds SessionLife = std::chrono::hours(24);
-constexpr std::chrono::microseconds GuessWindow = std::chrono::minutes(5);
-constexpr std::int64_t MostWrongGuesses = 10;
 constexpr std::size_t ShortestPassword = 8;
 constexpr std::size_t LongestEmail = 254;
-
-std::string_view Name(AccountTable::Secret secret) {
-    return secret == AccountTable::Secret::Password ? "password" : "class code";
-}
 
 }  // namespace
 
@@ -78,19 +72,25 @@ void AccountTable::CloseSession(const std::string& token) {
     sql.Run("DELETE FROM sessions WHERE token_hash = $1", {Digest(token)});
 }
 
-bool AccountTable::MayGuess(const std::string& uid, Secret secret, Timestamp now) {
+std::chrono::microseconds AccountTable::WaitBefore(const std::string& who, const Throttle& throttle, Timestamp now) {
     const auto rows =
-        sql.Run("SELECT 1 FROM wrong_guesses WHERE uid = $1 AND secret = $2 AND guesses >= $3 AND expires > $4",
-                {uid, Name(secret), MostWrongGuesses, now.microseconds});
-    return rows.empty();
+        sql.Run("SELECT expires FROM wrong_guesses WHERE uid = $1 AND secret = $2 AND guesses >= $3 AND expires > $4",
+                {who, throttle.kind, throttle.most, now.microseconds});
+    if (rows.empty()) return {};
+    return std::chrono::microseconds(std::stoll(rows[0][0]) - now.microseconds);
 }
 
-void AccountTable::CountWrongGuess(const std::string& uid, Secret secret, Timestamp now) {
-    sql.Run("DELETE FROM wrong_guesses WHERE uid = $1 AND expires <= $2", {uid, now.microseconds});
+void AccountTable::CountAttempt(const std::string& who, const Throttle& throttle, Timestamp now) {
+    sql.Run("DELETE FROM wrong_guesses WHERE uid = $1 AND expires <= $2", {who, now.microseconds});
     sql.Run(
         "INSERT INTO wrong_guesses VALUES ($1, $2, 1, $3)"
         " ON CONFLICT (uid, secret) DO UPDATE SET guesses = wrong_guesses.guesses + 1",
-        {uid, Name(secret), now.microseconds + GuessWindow.count()});
+        {who, throttle.kind, now.microseconds + throttle.window.count()});
+}
+
+void AccountTable::ForgetExpired(Timestamp now) {
+    sql.Run("DELETE FROM sessions WHERE expires <= $1", {now.microseconds});
+    sql.Run("DELETE FROM wrong_guesses WHERE expires <= $1", {now.microseconds});
 }
 
 }  // namespace salita

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "Cloud/Model/Value.h"
 #include "Store/SqlConnection.h"
 
@@ -19,11 +21,16 @@ std::optional<std::string> NormalEmail(std::string_view typed);
 /// Throws `BadInput` for a password that is too short to be chosen.
 void RequireLongPassword(std::string_view password);
 
-/// Accounts, their sessions and their wrong guesses, within one transaction.
+/// At most `most` attempts of one kind by one client within `window`, which begins at the first of them.
+struct Throttle {
+    std::string_view kind;
+    std::int64_t most;
+    std::chrono::microseconds window;
+};
+
+/// Accounts, their sessions and the attempts that are throttled, within one transaction.
 class AccountTable {
 public:
-    enum class Secret { Password, ClassCode };
-
     explicit AccountTable(SqlConnection& sql) : sql(sql) {}
 
     std::optional<Account> Find(std::string_view typedEmail);
@@ -38,9 +45,13 @@ public:
     std::optional<std::string> FindSessionUid(const std::string& token, Timestamp now);
     void CloseSession(const std::string& token);
 
-    /// After ten wrong guesses an account must wait until five minutes have passed since the first of them.
-    bool MayGuess(const std::string& uid, Secret secret, Timestamp now);
-    void CountWrongGuess(const std::string& uid, Secret secret, Timestamp now);
+    /// How long `who` (an account's uid, or a client's address) must wait before the next attempt; zero when it need
+    /// not. An account's attempts go with it.
+    std::chrono::microseconds WaitBefore(const std::string& who, const Throttle& throttle, Timestamp now);
+    void CountAttempt(const std::string& who, const Throttle& throttle, Timestamp now);
+
+    /// Sessions and counts of attempts that have ended.
+    void ForgetExpired(Timestamp now);
 
 private:
     SqlConnection& sql;

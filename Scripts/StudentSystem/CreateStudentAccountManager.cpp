@@ -149,7 +149,8 @@ void CreateStudentAccountManager::ReadForValidation(std::string path, std::strin
         if (number != validationNumber) return;
         if (read.Ok()) return then(read.value);
         Log::Error("Checking a class code failed: {}", read.message);
-        ShowClassValidation(failureMessage);
+        // The school says who must wait, and how long.
+        ShowClassValidation(read.error == CloudError::Throttled ? read.message : failureMessage);
     };
     CloudClient::Current().Get(std::move(path), this, onRead);
 }
@@ -161,7 +162,7 @@ void CreateStudentAccountManager::ClearValidatedClassroom() {
 }
 
 void CreateStudentAccountManager::SubmitStudent() {
-    if (isSyncing) return;
+    if (isSaved) return;
     if (const std::string missing = FindMissingAnswer(); !missing.empty()) return ShowMessage(missing);
     if (!validated.classCode.empty() && validated.classCode != EnteredClassCode()) {
         ShowMessage("The class code was changed. Please validate it again.");
@@ -173,10 +174,9 @@ void CreateStudentAccountManager::SubmitStudent() {
     const StoreResult saved = SaveOnDevice(profile);
     if (!saved) return ShowMessage(saved.message);
 
-    isSyncing = true;
+    isSaved = true;
     ShowMessage(saved.message + " Syncing to cloud...");
     SyncStudentToCloud(profile, UnsentStudents::Contains(profile.studentId), [this, saved](bool success) {
-        isSyncing = false;
         LeaveEditMode();
         ShowMessage(saved.message +
                     (success ? " Cloud sync successful." : " Local save worked, but cloud sync failed."));

@@ -79,7 +79,7 @@ private:
     bool isClassCodeValidated = false;
     Classroom validated;
     int validationNumber = 0;
-    bool isSyncing = false;
+    bool isSaved = false;  // from a save on the device until the form leaves, a second later than the school's answer
 };
 
 }  // namespace salita

@@ -52,7 +52,8 @@ void GuardianLoginManager::Login() {
         if (user.Ok()) return LoadParentProfile(user.value);
         Log::Error("Signing in failed: {}", user.message);
         SetText(passwordInput, "");
-        EndSignIn("Login failed. Check email or password.");
+        // After too many wrong passwords even the right one is refused, and the school says how long to wait.
+        EndSignIn(user.error == CloudError::Throttled ? user.message : "Login failed. Check email or password.");
         FocusEmailField();
     });
 }

@@ -1,7 +1,10 @@
 #include "Gameplay/Bosses/Boss.h"
 #include "Gameplay/Player/PlayerHealth.h"
 #include "Playthroughs/Level1Steps.h"
+#include "Playthroughs/Level2Steps.h"
 #include "Playthroughs/Level3Steps.h"
+#include "Playthroughs/MountainSteps.h"
+#include "Support/LayoutAudit.h"
 #include "Ui/TextInput.h"
 
 namespace salita {
@@ -85,6 +88,38 @@ TEST_F(Playthrough, APanelTakesTheKeyboardFromDudeAndTheWordBox) {
     game.WalkTo(31);
     ASSERT_TRUE(game.CanTap("Continue intro"));
     EXPECT_EQ(TextInput::Focused(), nullptr) << "a tablet's keyboard would hide the panel's button";
+}
+
+// Every chapter's play, with the HUD looked over at each shape of screen every tenth of a second.
+TEST_F(Playthrough, NothingDudeMustReachLiesUnderAButtonAsTheCameraFollowsHim) {
+    constexpr float Reach = 3.4f;  // a jump
+    std::set<std::string> flaws;
+    int frame = 0;
+    game.takesScreenshots = false;
+    game.afterFrame = [&] {
+        if (++frame % 6 != 0 || !FindByName("Dude")) return;
+        const Vec2 dude = game.Dude().Position();
+        for (const Vec2 shape : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}}) {
+            game.GetEngine().screen.pixels = shape;
+            for (const std::string& flaw : TargetsUnderTheHud(dude, Reach))
+                flaws.insert(fmt::format("{} at {}×{}: {}", ActiveSceneName(), shape.x, shape.y, flaw));
+        }
+        game.GetEngine().screen.pixels = Screen::LeastCanvas;
+    };
+    struct Chapter {
+        const char* scene;
+        void (*play)(Player&);
+    };
+    for (const Chapter chapter : {Chapter{"Level1", PlayLevel1},
+                                  {"Level2", PlayLevel2},
+                                  {"Level3", PlayLevel3},
+                                  {"Level4", PlayLevel4},
+                                  {"Level5", PlayLevel5}}) {
+        game.Open(chapter.scene);
+        chapter.play(game);
+    }
+    game.afterFrame = nullptr;
+    EXPECT_THAT(flaws, testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "Playthroughs/Level1Steps.h"
 
+#include "Gameplay/Bosses/ManananggalBoss.h"
 #include "Gameplay/Bosses/ManananggalProjectile.h"
+#include "Playthroughs/FightSteps.h"
 #include "Support/LevelSteps.h"
 
 namespace salita {
@@ -38,10 +40,10 @@ void FetchTheLaundry(Player& game) {
     game.WaitForText("Sinampay: 5/5");
     game.Screenshot("level1/wings");
 
-    game.SteerTo({1.5f, 7.5f});
+    game.SteerTo({3.5f, 8.2f});
     game.SteerTo("Hidden coin");
     game.Screenshot("level1/reward");
-    game.Tap("Claim");
+    TakeTheHiddenCoin(game);
 }
 
 void FetchAndDeliverTheLaundry(Player& game) {
@@ -103,12 +105,8 @@ void MeetTheManananggal(Player& game) {
 }
 
 void BeatTheManananggal(Player& game) {
-    for (int turn = 0; turn < 200 && !game.CanTap("Claim"); ++turn) {
-        if (game.CanTap("Respawn")) game.Fail("the Manananggal won");
-        if (game.CanTap("Throw")) game.Tap("Throw");
-        if (turn % 5 == 0 && game.CanTap("Jump")) game.Tap("Jump");
-        game.Run(0.25f);
-    }
+    Child child{.dodge = Child::Dodge::Jump};
+    if (!Fight(game, child, "Throw", *FindFirst<ManananggalBoss>())) game.Fail("the Manananggal won");
     game.WaitForText("Claim your reward");
 }
 

@@ -22,7 +22,7 @@ void DrinkThePotion(Player& game);
 /// From the road into the plaza, through the intro and the lore card if it is new, to the start of the fight.
 void MeetTheManananggal(Player& game);
 
-/// Throws what Dude holds from where he stands until the reward is offered.
+/// Throws what Dude holds from where he stands, at a child's pace and jumping her shots, until the reward is offered.
 void BeatTheManananggal(Player& game);
 
 /// From the street, just opened, to ChapterCompleteScene, with every reward. It also serves for a replay.

@@ -135,6 +135,22 @@ TEST_F(Playthrough, ARiderIsToldHowToReachTheLaundryTheCoinAndAlingLinda) {
     game.WaitForText("Maraming salamat");
 }
 
+TEST_F(Playthrough, LaundryKnockedDownFromTheBirdCountsOnceDudeCarriesIt) {
+    game.Open("Level1");
+    game.Tap("Close tutorial");
+    game.WalkTo(21);
+    Take(game, {"panungkit", "Panungkit(Clone)"});
+    Take(game, Bird);
+    const Object& shirt = game.Find("Laundry on the line");
+    game.SteerTo({23.6f, 3.4f});
+    game.WaitUntil("the shirt to fall", [&] { return shirt.Position().y < 0.6f; });
+    game.SteerTo({shirt.Position().x - 1, 1.4f});
+    for (int tap = 0; tap < 2 && game.CanTap("Drop"); ++tap) game.Tap("Drop");  // the pole goes first
+    game.Run(1);
+    game.Screenshot("level1/laundry-from-the-bird");
+    EXPECT_TRUE(game.Shows("Sinampay: 2/5"));
+}
+
 TEST_F(Playthrough, TheRiverKeepsNeitherAToolNorARider) {
     game.Open("Level1");
     game.Tap("Close tutorial");

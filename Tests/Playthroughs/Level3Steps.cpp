@@ -1,7 +1,7 @@
 #include "Playthroughs/Level3Steps.h"
 
 #include "Gameplay/Bosses/KapreBoss.h"
-#include "Gameplay/Bosses/ManananggalProjectile.h"
+#include "Playthroughs/FightSteps.h"
 #include "Support/LevelSteps.h"
 
 namespace salita {
@@ -17,10 +17,6 @@ void Unlock(Player& game, int number) {
     game.WaitForText(fmt::format("Kandado: {}/4", number));
 }
 
-bool AnEmberFlies() {
-    return FindFirst<ManananggalProjectile>() != nullptr;
-}
-
 }  // namespace
 
 void OpenThePadlocks(Player& game) {
@@ -29,7 +25,7 @@ void OpenThePadlocks(Player& game) {
 
     game.StandAt(19.5f);
     game.WalkTo("Hidden coin");
-    game.Tap("Claim");
+    TakeTheHiddenCoin(game);
     game.WalkTo(20.4f);
     game.WaitForText("Kailangan ng bagong susi.");
     game.Screenshot("level3/ruin");
@@ -80,19 +76,9 @@ void FaceTheKapre(Player& game) {
 }
 
 void ShootTheKapre(Player& game) {
-    const KapreBoss& kapre = *game.Find("Kapre").Get<KapreBoss>();
     game.TypeAndTake("tirador", "Tirador(Clone)");
-    const float post = game.Feet().x;
-    for (int shots = 0; kapre.CurrentHealth() > 0; ++shots) {
-        if (shots > 400) game.Fail("the Kapre does not fall");
-        if (AnEmberFlies()) {
-            game.WalkTo(post - 2.4f);
-            game.WaitUntil("the ember to land", [&] { return !AnEmberFlies(); });
-            game.WalkTo(post);
-        }
-        game.Tap("Shoot");
-        game.Run(0.15f);
-    }
+    Child child{.dodge = Child::Dodge::StepBack};
+    if (!Fight(game, child, "Shoot", *game.Find("Kapre").Get<KapreBoss>())) game.Fail("the Kapre won");
 }
 
 void PlayLevel3(Player& game) {

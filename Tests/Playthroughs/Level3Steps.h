@@ -10,7 +10,7 @@ void OpenThePadlocks(Player& game);
 /// Walks into the start zone, and goes through the intro and, if it is new, the lore card.
 void FaceTheKapre(Player& game);
 
-/// Takes a slingshot and shoots, stepping out of the embers' way, until his health is gone.
+/// Takes a slingshot and shoots at a child's pace, stepping back from the embers, until his health is gone.
 void ShootTheKapre(Player& game);
 
 /// From "Level3", just opened, to "ChapterCompleteScene".

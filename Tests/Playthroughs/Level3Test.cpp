@@ -68,10 +68,10 @@ TEST_F(Playthrough, TheKapreLaughsAtGarlicAndIsBeatenAfterADefeat) {
 
     game.TypeAndTake("tirador", "Tirador(Clone)");
     game.Tap("Shoot");
-    game.WaitForText("11 / 12");
+    game.WaitForText("7 / 8");
     game.Run(0.3f);
     game.Screenshot("level3/kapre-hit");
-    game.WaitForButton("Respawn");
+    game.WaitForButton("Respawn", 60);
     game.Tap("Respawn");
     game.Run(8);
     EXPECT_EQ(kapre.CurrentHealth(), kapre.hitsToDefeat);

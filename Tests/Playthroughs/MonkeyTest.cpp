@@ -33,7 +33,7 @@ constexpr const char* TheSchoolsLines[] = {
     "The school did not answer in time.",
     "cloud client",
     "Signing in failed",
-    "Too many wrong class codes.",
+    "Too many wrong class codes",
     "Could not check previous quiz result",
     "failed to save to the cloud.",
     "Failed to load the leaderboard.",

@@ -1,12 +1,10 @@
 #include "Playthroughs/MountainSteps.h"
 
 #include "Gameplay/Bosses/Boss.h"
-#include "Gameplay/Bosses/ManananggalProjectile.h"
-#include "Physics/Body.h"
+#include "Playthroughs/FightSteps.h"
 #include "Support/LevelSteps.h"
 
 namespace salita {
-namespace {
 
 void BrewThePotion(Player& game) {
     game.StandAt(84);
@@ -26,6 +24,8 @@ void BrewThePotion(Player& game) {
     game.WaitForText("Ligtas ang potion!");
     ContinueAndClaim(game);
 }
+
+namespace {
 
 void SwimTheRiver(Player& game) {
     game.WalkTo(132.3f);
@@ -65,8 +65,8 @@ void ClimbToTheGarden(Player& game) {
 
     game.WalkTo(78.7f);
     BounceTo(game, 71.2f);
-    game.WalkTo("Hidden coin");
-    game.Tap("Claim");
+    if (FindByName("Hidden coin")) game.WalkTo("Hidden coin");
+    TakeTheHiddenCoin(game);
     game.StandAt(72.8f);
     game.JumpTo(78.4f);
 }
@@ -100,7 +100,7 @@ void ClimbTheMountain(Player& game) {
     game.StandAt(56.8f);
     game.Type("trampolin");
     game.WalkTo("Hidden coin");
-    game.Tap("Claim");
+    TakeTheHiddenCoin(game);
 
     game.StandAt(63);
     game.Type("hagdan");
@@ -113,25 +113,14 @@ void ClimbTheMountain(Player& game) {
 }
 
 void FaceBothCreatures(Player& game) {
-    ClimbALadder(game, game.Feet().y + 3.9f);
-    game.StandAt(77.6f);
     game.TypeAndTake("bawang", "Garlic(Clone)");
     game.WalkTo(78.6f);
     game.Tap("Continue intro");
 }
 
 void Beat(Player& game, std::string_view creature, std::string_view button) {
-    const Boss& boss = *game.Find(creature).Get<Boss>();
-    const auto isClose = [&](const Component* shot) {
-        const Vec2 gap = shot->Position() - game.Dude().Position();
-        return gap.x > 0 && gap.Length() < 2.4f;
-    };
-    for (int frame = 0; IsShown(boss.healthUI); ++frame) {
-        if (game.CanTap("Respawn") || frame > 6000) game.Fail(fmt::format("the {} was not beaten", creature));
-        if (std::ranges::any_of(FindAll<ManananggalProjectile>(), isClose)) game.Tap("Jump");
-        if (frame % 20 == 0 && game.CanTap(button)) game.Tap(button);
-        game.Frame();
-    }
+    Child child{.dodge = Child::Dodge::Jump};
+    if (!Fight(game, child, button, *game.Find(creature).Get<Boss>())) game.Fail(fmt::format("the {} won", creature));
 }
 
 void WinTheSummit(Player& game) {

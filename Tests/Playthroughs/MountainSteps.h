@@ -10,16 +10,20 @@ void BreakTheBoulders(Player& game);
 /// From there over the chasms and up to the recipe board, with the hidden coin on the way.
 void ClimbToTheGarden(Player& game);
 
+/// From there, with the scissors or without, to the safe potion's reward.
+void BrewThePotion(Player& game);
+
 /// From "Level4", just opened, to "ChapterCompleteScene".
 void PlayLevel4(Player& game);
 
 /// From the camp to the signs before the battle, with the hidden coin on the way.
 void ClimbTheMountain(Player& game);
 
-/// Up a ladder and along the bough until the battle begins.
+/// With garlic in hand, from the checkpoint into the battle.
 void FaceBothCreatures(Player& game);
 
-/// Presses `button` and jumps over what is fired at Dude, until the creature of that name has fallen.
+/// Presses `button` at a child's pace and jumps over what is fired at Dude, until the creature of that name has no
+/// points left.
 void Beat(Player& game, std::string_view creature, std::string_view button);
 
 /// From the start of the battle, on the bough, to "EndingScene".

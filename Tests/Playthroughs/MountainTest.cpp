@@ -1,5 +1,6 @@
 #include "Classroom/ChapterRunManager.h"
 #include "Gameplay/Bosses/Boss.h"
+#include "Gameplay/Level1/PlantIngredient.h"
 #include "Gameplay/Player/PlayerHealth.h"
 #include "Physics/Collider.h"
 #include "Playthroughs/MountainSteps.h"
@@ -50,11 +51,26 @@ void LoseAndRespawn(Player& game) {
     EXPECT_TRUE(IsShown(&game.Find("Barrier")));
 }
 
+/// Dude is back at the garden's start, with every herb grown again and nothing in his hands.
+void ExpectAFreshGarden(Player& game) {
+    game.WaitUntilStanding();
+    EXPECT_LT(Distance(game.Feet(), game.Find("Garden checkpoint").Position() - Vec2{0, 0.8f}), 0.2f);
+    EXPECT_THAT(FindAll<PlantIngredient>(), testing::SizeIs(11));
+    EXPECT_EQ(game.Dude().Get<PlayerInventory>()->GetTotalPlants(), 0);
+    EXPECT_FALSE(FindByName("Potion(Clone)"));
+}
+
 // The stages share a leaderboard, so neither may be much the quicker.
 constexpr float StageSeconds = 75, Leeway = 8;
 
 TEST_F(Playthrough, Level4) {
-    EXPECT_NEAR(PlayTwice(game, "Level4", PlayLevel4, {4003, 4004}, {}), StageSeconds, Leeway);
+    const auto playAndSeeTheWayOn = [](Player& game) {
+        PlayLevel4(game);
+        game.Screenshot("mountain/cave-complete");
+        EXPECT_TRUE(game.Shows("Cave complete") && game.Shows("Chapter 4 goes on at the summit."));
+        EXPECT_FALSE(game.Shows("Chapter complete")) << "the chapter is not, and the map marks none";
+    };
+    EXPECT_NEAR(PlayTwice(game, "Level4", playAndSeeTheWayOn, {4003, 4004}, {}), StageSeconds, Leeway);
 }
 
 TEST_F(Playthrough, Level5) {
@@ -93,7 +109,37 @@ TEST_F(Playthrough, NothingGetsPastTheBouldersOrTheRiver) {
     game.WaitForText("nalunod");
     game.Screenshot("mountain/drowned");
     game.Tap("Try again");
-    game.WaitUntil("the cave's mouth", [&] { return game.CanTap("Right") && game.Feet().x < 6; });
+    ExpectAFreshGarden(game);
+}
+
+TEST_F(Playthrough, ASlipInTheCaveCostsOnlyTheGardenAndTheRiver) {
+    game.Open("Level4");
+    game.WalkTo("Lolo");
+    HearOut(game);
+    game.StandAt(11);
+    BreakTheBoulders(game);
+    ClimbToTheGarden(game);
+
+    game.StandAt(84);
+    game.TypeAndTake("gunting", "Gunting(Clone)");
+    CutHerbs(game, {93.6f, 104.8f});
+    game.WaitForText("sobra sa resipe");
+    game.Screenshot("mountain/too-many-herbs");
+    game.Tap("Magsimula muli");
+    ExpectAFreshGarden(game);
+
+    CutHerbs(game, {90.2f});
+    game.StandAt(117);
+    game.WalkTo("Cauldron");
+    game.Run(1.5f);
+    game.Tap("Jump");
+    game.WaitForText("mali ang timpla");
+    game.Tap("Try again");
+    ExpectAFreshGarden(game);
+
+    game.Tap("Drop");
+    BrewThePotion(game);
+    EXPECT_EQ(StudentAccountDatabase::GetActiveStudentCoins(), 2) << "the hidden coin and the potion";
 }
 
 TEST_F(Playthrough, TheSummitIsWonAfterDefeatsWhoeverHadFallen) {

@@ -68,7 +68,7 @@ TEST_F(Playthrough, NewStudent) {
     game.Tap("Close tutorial");
     game.TypeAndTake("pakpak", "Wings(Clone)");
     game.SteerTo({4, 7.5f});
-    game.SteerTo({1.5f, 7.5f});
+    game.SteerTo({3.5f, 8.2f});
     game.SteerTo("Hidden coin");
     game.Tap("Claim");
     game.Tap("Pause");

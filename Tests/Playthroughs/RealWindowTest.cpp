@@ -25,11 +25,13 @@ Outcome Shell(const std::string& command) {
     return {pclose(pipe), output};
 }
 
-/// An X server of this test's own.
+/// An X server of this test's own, with one screen and no window manager.
 class VirtualDisplay {
 public:
-    VirtualDisplay()
-        : server(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 2>/dev/null", "r")) {
+    explicit VirtualDisplay(const char* screen = "1280x720")
+        : server(
+              popen(fmt::format("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 {}x24 2>/dev/null", screen).c_str(),
+                    "r")) {
         int number = 0;
         if (std::fscanf(server, "%d %d", &process, &number) != 2) throw std::runtime_error("Xvfb did not start");
         setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
@@ -56,12 +58,19 @@ struct ForeignLeaks {
 /// The game in a window, driven by the X server's own key and mouse events.
 class RealWindow : public Playthrough {
 protected:
+    explicit RealWindow(const char* screen = "1280x720") : display(screen) {}
+
+    void Open(bool fullscreen) {
+        window.reset();
+        window = std::make_unique<Window>(Window::Options{"Salita", {1280, 720}, fullscreen, false});
+    }
+
     void Frame() {
-        window.Poll(game.GetEngine().screen, game.GetEngine().input);
+        window->Poll(game.GetEngine().screen, game.GetEngine().input);
         game.Frame();
         if (game.GetEngine().runtime.FrameCount() % 10 != 0) return;
-        game.GetEngine().Draw(window.GetPainter());
-        window.Present();
+        game.GetEngine().Draw(window->GetPainter());
+        window->Present();
     }
 
     void Until(const std::function<bool()>& holds) {
@@ -81,7 +90,24 @@ protected:
         Settle(4);
     }
 
-    void PointAt(Vec2 canvasPoint) { Send(fmt::format("mousemove {:.0f} {:.0f}", canvasPoint.x, 720 - canvasPoint.y)); }
+    /// Where the window lies on the X server's screen.
+    Rect Placed() {
+        const Outcome outcome = Shell("xdotool search --sync --name Salita getwindowgeometry --shell");
+        std::map<std::string, float> values;
+        for (const std::string& line : Split(Trim(outcome.output), '\n')) {
+            const auto parts = Split(line, '=');
+            if (parts.size() == 2) values[parts[0]] = std::stof(parts[1]);
+        }
+        const Vec2 corner{values["X"], values["Y"]};
+        return {corner, corner + Vec2{values["WIDTH"], values["HEIGHT"]}};
+    }
+
+    void PointAt(Vec2 canvasPoint) {
+        const Rect window = Placed(), canvas = game.GetEngine().screen.Canvas();
+        const Vec2 share{canvasPoint.x / canvas.Size().x, canvasPoint.y / canvas.Size().y};
+        const Vec2 point{window.min.x + share.x * window.Size().x, window.min.y + (1 - share.y) * window.Size().y};
+        Send(fmt::format("mousemove {:.0f} {:.0f}", point.x, point.y));
+    }
     void PointAt(const Object& object) { PointAt(Camera::Main()->WorldToScreen(object.Position())); }
 
     void Click(std::string_view button) {
@@ -108,10 +134,16 @@ protected:
 
     ForeignLeaks leaks;
     VirtualDisplay display;
-    Window window{{.title = "Salita", .waitsForDisplay = false}};
+    std::unique_ptr<Window> window;
+};
+
+class SmallScreen : public RealWindow {
+protected:
+    SmallScreen() : RealWindow("1024x768") {}
 };
 
 TEST_F(RealWindow, KeysAndTheMouseWalkTheStreet) {
+    Open(false);
     game.Open("Level1");
     Send("search --sync --name Salita windowfocus --sync");
     Click("Close tutorial");
@@ -140,6 +172,25 @@ TEST_F(RealWindow, KeysAndTheMouseWalkTheStreet) {
     Send("mouseup 1");
     Send("keydown d");
     Until([&] { return game.Shows("You crossed the river."); });
+}
+
+TEST_F(SmallScreen, TheWindowOpensWithinTheScreenOrFillsItAndItsButtonsCanBeClicked) {
+    for (const bool fullscreen : {false, true}) {
+        SCOPED_TRACE(fullscreen ? "full screen" : "a window");
+        Open(fullscreen);
+        game.Open("Level1");
+        Settle(4);
+        const Rect placed = Placed(), screen{{0, 0}, {1024, 768}};
+        EXPECT_TRUE(screen.Contains(placed.min) && screen.Contains(placed.max))
+            << fmt::format("({}, {}) to ({}, {})", placed.min.x, placed.min.y, placed.max.x, placed.max.y);
+        if (fullscreen) {
+            EXPECT_EQ(placed.Size(), screen.Size());
+        }
+
+        Click("Close tutorial");
+        for (const char* button : {"Pause", "Resume", "Note"}) Click(button);
+        Until([&] { return game.CanTap("Gawin"); });
+    }
 }
 
 TEST(CommandLine, BadInputEndsWithOneClearLine) {

@@ -39,6 +39,13 @@ Row CreateWith(const std::string& field, const Value& value) {
     return Commit("create with another " + field, Batch().Set("students/odd", student), "");
 }
 
+/// A leaderboard entry of ana's student that is wrong in one field.
+Row EntryWith(const std::string& field, const Value& value) {
+    auto entry = EntryFields("a1", 300.5, 290);
+    entry[field] = value;
+    return Merge(EntryPath("a1"), entry, "");
+}
+
 Batch Count(const std::string& classroomId, int change) {
     Fields fields{{"studentCount", Increment{change}}};
     if (change < 0) fields["updatedAt"] = ServerTimestamp();
@@ -183,9 +190,20 @@ TEST_P(AccessRules, QuizzesAndLeaderboards) {
         Merge("classrooms/c1/chapterQuizzes/q1/questions/1", {{"correctAnswer", "A"}}, ""),
         List("classrooms/c1/reports", ""),
         Merge(EntryPath("a1"), {{"bestTimeSeconds", 300}}, ""),
-        Merge(EntryPath("a1"), {{"studentId", "a1"}}, "ana"),
-        Merge(EntryPath("a1"), {{"studentId", "b1"}}, ""),
-        Merge(EntryPath("a1", "c2"), {{"studentId", "a1"}}, ""),
+        Merge(EntryPath("a1"), {{"studentId", "a1"}}, ""),
+        EntryWith("studentId", "b1"),
+        EntryWith("studentName", "Ben Cruz"),
+        EntryWith("studentName", nullptr),
+        EntryWith("classroomId", "c2"),
+        EntryWith("latestTimeSeconds", -5),
+        EntryWith("bestTimeSeconds", -5),
+        EntryWith("bestTimeSeconds", 0),
+        EntryWith("bestTimeSeconds", "fast"),
+        Merge(EntryPath("a1"), EntryFields("a1", 300.5, 290), "ana"),
+        Merge(EntryPath("a1"), {{"latestTimeSeconds", 310}, {"updatedAt", ServerTimestamp()}}, "ana"),
+        Merge(EntryPath("a1"), {{"latestTimeSeconds", -5}}, ""),
+        Merge(EntryPath("b1"), EntryFields("b1", 300.5, 290), "ben"),
+        Merge(EntryPath("a1", "c2"), EntryFields("a1", 300.5, 290, "c2"), ""),
         Merge("classrooms/c1/chapterLeaderboards/a1", {{"studentId", "a1"}}, ""),
         Delete(EntryPath("a1"), ""),
         Get(EntryPath("a1"), "ana ben"),

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "Postgres/Postgres.h"
 #include "School/SchoolTest.h"
 
 namespace salita {
@@ -31,8 +32,10 @@ void ExpectFairRace(Store& store, int clientCount, const std::function<std::uniq
             const double time = 300.5 + std::abs(round - 6) * 10 + i;
             const auto submit = [time](Transaction& transaction) {
                 const Document entry = transaction.Get(EntryPath("a1"));
-                const double best = std::min(time, entry.Number("best", time));
-                transaction.Merge(entry.path, {{"studentId", "a1"}, {"best", best}, {"runs", entry.Int("runs") + 1}});
+                const double best = std::min(time, entry.Number("bestTimeSeconds", time));
+                Fields fields = EntryFields("a1", time, best);
+                fields["runs"] = entry.Int("runs") + 1;
+                transaction.Merge(entry.path, fields);
                 return Value(best);
             };
             clients[i]->RunTransaction(submit, NoOwner, expectOk);
@@ -43,7 +46,7 @@ void ExpectFairRace(Store& store, int clientCount, const std::function<std::uniq
 
     EXPECT_EQ(Stored(store, Current).Int("coins"), 10 * clientCount);
     EXPECT_EQ(Stored(store, EntryPath("a1")).Int("runs"), 10 * clientCount);
-    EXPECT_EQ(Stored(store, EntryPath("a1")).Number("best"), 300.5);
+    EXPECT_EQ(Stored(store, EntryPath("a1")).Number("bestTimeSeconds"), 300.5);
 }
 
 using SchoolContract = OnEveryDeployment;
@@ -157,6 +160,7 @@ TEST_P(SchoolContract, ARefusedOrMalformedRequestChangesNothing) {
         {{Write::Kind::Update, Progress + "/missing"}, NotFound},
         {{Write::Kind::Delete, "students/b1"}, Denied},
         {{Write::Kind::Merge, Progress + "/big", {{"other half", half.at("half")}}}, Invalid},
+        {{Write::Kind::Merge, Progress + "/big", {{"half", Increment{1}}}}, Invalid},
         {{Write::Kind::Delete, "students/a2"}, Invalid},
         {{Write::Kind::Set, Progress}, Invalid},
         {{Write::Kind::Set, CloudPath({"students", "a1/progress/current"})}, Invalid},
@@ -237,6 +241,17 @@ TEST(SchoolContractOfADistrict, TheSchoolCarriesOnAfterPostgresRestarts) {
     EXPECT_EQ(ana.Get(Current).Int("coins"), 1);
 }
 
+TEST(SchoolContractOfADistrict, ADatabaseThatCannotBeWrittenFailsTheCheckAndTheServerSaysSoAtStart) {
+    LogWatch log;
+    TestSchool district(Engine::Postgres);
+    const auto readOnly = district.database.Address() + "&options=-c%20default_transaction_read_only%3Don";
+    Store store(PostgresDatabase(readOnly));
+    School school(store);
+    log.Expect("The school's database failed");
+    EXPECT_EQ(Visitor(InProcess(school)).Try(CheckRequest()), Unavailable);
+    EXPECT_THAT(ServerProcess(readOnly).Errors(), HasSubstr("cannot be written, so nobody can sign in"));
+}
+
 TEST(SchoolContractOfTime, AThrottleEndsInMinutesAndASessionOutlastsASchoolDay) {
     TestSchool small;
     Timestamp now = Timestamp::Now();
@@ -255,6 +270,85 @@ TEST(SchoolContractOfTime, AThrottleEndsInMinutesAndASessionOutlastsASchoolDay) 
     EXPECT_EQ(ana.Try(GetRequest{"users/ana"}), None);
     wait(std::chrono::hours(12));
     EXPECT_EQ(ana.Try(GetRequest{"users/ana"}), Unauthenticated);
+}
+
+/// The small school on a clock of the test's own, reached from addresses of the test's choosing.
+class Strangers : public testing::Test, protected TestSchool {
+protected:
+    Visitor From(const std::string& address) { return Visitor(InProcess(school, address)); }
+    Visitor SignedInFrom(const std::string& address, const std::string& name) {
+        return {InProcess(school, address), name};
+    }
+    void Wait(std::chrono::microseconds time) { now.microseconds += time.count(); }
+
+    Timestamp now = Timestamp::Now();
+    School school{store, [this] { return now; }};
+    const std::string strangers = "203.0.113.9", classroom = "192.0.2.10";
+};
+
+TEST_F(Strangers, WrongPasswordsLockOutNoGuardianSigningInFromElsewhere) {
+    const Visitor stranger = From(strangers), atSchool = From(classroom);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(stranger.Try(SignInRequest{"ana@example.org", "guess"}), Unauthenticated);
+    const Response locked = stranger.Ask(SignInRequest{"ana@example.org", TestPassword});
+    EXPECT_EQ(locked.status.error, Throttled);
+    EXPECT_THAT(locked.status.message, HasSubstr("this account must wait 5 minutes"));
+    EXPECT_EQ(atSchool.Try(SignInRequest{"ana@example.org", TestPassword}), None);
+
+    // Guessing at every account from one address ends for that address alone.
+    AllAtOnce(10, [&](int thread) {
+        for (int i = 0; i < 29; ++i) stranger.Try(SignInRequest{fmt::format("x{}.{}@example.org", thread, i), "guess"});
+    });
+    const Response sprayed = stranger.Ask(SignInRequest{"ben@example.org", TestPassword});
+    EXPECT_EQ(sprayed.status.error, Throttled);
+    EXPECT_THAT(sprayed.status.message, HasSubstr("from this network: wait 60 minutes"));
+    EXPECT_EQ(atSchool.Try(SignInRequest{"ben@example.org", TestPassword}), None);
+    Wait(std::chrono::hours(1));
+    EXPECT_EQ(stranger.Try(SignInRequest{"ben@example.org", TestPassword}), None);
+}
+
+TEST_F(Strangers, OneAddressMakesAHundredAccountsAnHourAndGuessesThreeHundredClassCodes) {
+    const auto dina = [](int number) {
+        return SignUpRequest{"Dina", fmt::format("dina{}@example.org", number), TestPassword};
+    };
+    const Visitor stranger = From(strangers);
+    AllAtOnce(10, [&](int thread) {
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(stranger.Try(dina(thread * 10 + i)), None);
+    });
+    const Response refused = stranger.Ask(dina(100));
+    EXPECT_EQ(refused.status.error, Throttled);
+    EXPECT_THAT(refused.status.message, HasSubstr("Too many accounts were made from this network"));
+    EXPECT_EQ(From(classroom).Try(dina(100)), None);
+
+    // Each account may guess ten codes in five minutes, and all of them together three hundred in an hour.
+    for (int account = 0; account < 30; ++account) {
+        const Visitor guesser = SignedInFrom(strangers, fmt::format("dina{}", account));
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(guesser.Try(GetRequest{fmt::format("classCodes/G{}", i)}), None);
+    }
+    const Visitor another = SignedInFrom(strangers, "dina30");
+    const Response guessed = another.Ask(GetRequest{"classCodes/RIZAL"});
+    EXPECT_EQ(guessed.status.error, Throttled);
+    EXPECT_THAT(guessed.status.message, HasSubstr("Too many wrong class codes from this network"));
+    EXPECT_TRUE(SignedInFrom(classroom, "dina31").Get("classCodes/RIZAL").Exists());
+
+    Wait(std::chrono::hours(1));
+    EXPECT_TRUE(another.Get("classCodes/RIZAL").Exists());
+    EXPECT_EQ(stranger.Try(dina(101)), None);
+}
+
+TEST_F(Strangers, AWholeClassBehindOneAddressMeetsNoLimit) {
+    constexpr int Guardians = 60;
+    ImportFile families;
+    for (int i = 0; i < Guardians; ++i) AddFamily(families, fmt::format("g{}", i), fmt::format("s{}", i));
+    Import(store, families);
+    const Visitor atSchool = From(classroom);
+    AllAtOnce(Guardians, [&](int i) {
+        EXPECT_EQ(atSchool.Try(SignUpRequest{"Tita", fmt::format("new{}@example.org", i), "long enough"}), None);
+        const auto email = fmt::format("g{}@example.org", i);
+        for (int typo = 0; typo < 4; ++typo) atSchool.Try(SignInRequest{email, "salita12"});
+        const Visitor guardian = SignedInFrom(classroom, fmt::format("g{}", i));
+        for (int typo = 0; typo < 4; ++typo) guardian.Try(GetRequest{"classCodes/RIZA"});
+        EXPECT_TRUE(guardian.Get("classCodes/RIZAL").Exists());
+    });
 }
 
 }  // namespace

@@ -14,10 +14,14 @@ using namespace std::chrono_literals;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
-/// A client that sends whatever bytes it likes.
+/// A client that sends whatever bytes it likes, from any address of the loopback network.
 class RawClient {
 public:
-    explicit RawClient(const std::string& address) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    explicit RawClient(const std::string& address, const char* from = "127.0.0.1")
+        : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in client{AF_INET, 0, {}};
+        inet_pton(AF_INET, from, &client.sin_addr);
+        EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&client), sizeof client), 0);
         const auto port = static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
         const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
@@ -78,11 +82,17 @@ TEST_F(SchoolServer, BadRequestsAreRefusedAndLoggedAndStoreNothing) {
         {setField(std::string(50'000, '[') + std::string(50'000, ']')), 400},
         {setField("1e999"), 400},
         {setField("9223372036854775808"), 400},
+        {setField("18446744073709551616"), 400},
+        {setField("-9223372036854775809"), 400},
         {setField("\"\xff\""), 400},
         {Head("/v1/commit", "Content-Length: 1000000000"), 413},
         {Head("/v1/check", "Content-Length: many"), 400},
+        {Head("/v1/check", "Content-Length: 2\r\nContent-Length: 2") + "{}", 400},
+        {Head("/v1/check", "Content-Length: 7\r\nTransfer-Encoding: chunked") + "2\r\n{}\r\n0\r\n\r\n", 400},
         {Head("/v1/check", "Referer: " + std::string(40'000, 'x')), 431},
         {"POST /v1/signUp HTTP/1.1\r\nHost: school\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\n", 415},
+        {"POST /v1/check HTTP/1.1\r\nHost: school\r\nContent-Type: application/jsonfoo\r\nContent-Length: 2\r\n\r\n{}",
+         415},
         {get("/v1/get"), 405},
         {get("/"), 404},
         {get("/website/../../etc/passwd"), 404},
@@ -142,20 +152,26 @@ TEST_F(SchoolServer, ACrowdOfSilentConnectionsKeepsNobodyOut) {
     WaitFor("the oldest to lose its place", [&] { return crowd.front().Receive().empty(); });
 }
 
-TEST_F(SchoolServer, AFloodOfSignInsIsTurnedAwayWhileOthersAreServed) {
+TEST_F(SchoolServer, AFloodOfWrongSignInsFromOneAddressTurnsAwayNoGuardianElsewhere) {
     const Server server(store, {});
     const Visitor ana(ConnectToSchool(server.Address()), "ana");
 
-    // With the database busy no sign-in can end, so the flood is sure to fill the queue.
+    // With the database busy no sign-in can end, so the flood is sure to fill its share of the queue.
     const auto otherWriter = database.Connector()();
     otherWriter->BeginWriting();
-    std::deque<RawClient> flood;
+    std::deque<RawClient> flood, guardians;
     for (int i = 0; i < 300; ++i) {
-        flood.emplace_back(server.Address()).Send(Post("/v1/signIn", R"({"email":"ben@example.org","password":"x"})"));
+        flood.emplace_back(server.Address(), "127.0.0.2")
+            .Send(Post("/v1/signIn", R"({"email":"ana@example.org","password":"guess"})"));
     }
-    WaitFor("a refusal", [&] { return log.Count("429 The school is busy") > 0; });
+    WaitFor("the flood to be turned away", [&] { return log.Count("429 The school is busy") > 0; });
     EXPECT_TRUE(ana.Get("users/ana").Exists());
+    for (int i = 0; i < 20; ++i) {
+        guardians.emplace_back(server.Address())
+            .Send(Post("/v1/signIn", fmt::format(R"({{"email":"ana@example.org","password":"{}"}})", TestPassword)));
+    }
     otherWriter->Run("ROLLBACK");
+    for (const auto& guardian : guardians) EXPECT_THAT(guardian.Receive(), StartsWith("HTTP/1.1 200"));
     for (const auto& client : flood) EXPECT_THAT(client.Receive(), StartsWith("HTTP/1.1 4"));
 }
 
@@ -201,7 +217,10 @@ TEST_F(SchoolServer, NeitherSideTakesRisksBeyondLoopback) {
 
     const auto serveEveryone = [&] { Server(store, {.listen = "0.0.0.0:0"}); };
     EXPECT_THAT(serveEveryone, ThrowsMessage<std::runtime_error>(HasSubstr("published password")));
+    Import(store, ImportFile::Parse(R"({"documents": {"classCodes/RIZAL5": {"isActive": true}}})"));
     SetPassword(store, "ana@example.org", "our own password");
+    EXPECT_THAT(serveEveryone, ThrowsMessage<std::runtime_error>(HasSubstr("published class code RIZAL5")));
+    Import(store, ImportFile::Parse(R"({"documents": {"classCodes/RIZAL5": {"isActive": false}}})"));
     EXPECT_THAT(serveEveryone, ThrowsMessage<std::runtime_error>(HasSubstr("--certificate")));
 }
 

@@ -7,8 +7,21 @@
 
 #include "Engine/Scene.h"
 #include "Engine/Screen.h"
+#include "Gameplay/Layers.h"
+#include "Gameplay/Level1/CoinCollectible.h"
+#include "Gameplay/Level1/NPCInteract.h"
+#include "Gameplay/Level1/PlantIngredient.h"
+#include "Gameplay/Level1/SinampayCollectible.h"
+#include "Gameplay/Level2/BreakableRock.h"
+#include "Gameplay/Level2/TrashBin.h"
+#include "Gameplay/Level2/TrashItem.h"
+#include "Gameplay/Level2/TreePlantingSpot.h"
+#include "Gameplay/Level3/Level2Lock.h"
+#include "Gameplay/Puzzle/BridgeSnapZone.h"
 #include "Graphics/Camera.h"
+#include "Graphics/SpriteRenderer.h"
 #include "Kits/Theme.h"
+#include "Physics/Collider.h"
 #include "Ui/Box.h"
 #include "Ui/Canvas.h"
 #include "Ui/Image.h"
@@ -119,7 +132,75 @@ void AuditLabels(std::vector<std::string>& flaws) {
     }
 }
 
+template <class... Kinds>
+std::vector<Object*> ObjectsWith() {
+    std::vector<Object*> objects;
+    const auto add = [&](const auto& found) {
+        for (Component* component : found) objects.push_back(&component->Owner());
+    };
+    (add(FindAll<Kinds>()), ...);
+    return objects;
+}
+
+/// What the child sees of it, in the world: its pictures, or its shapes where it has none.
+std::optional<Rect> WorldBounds(const Object& object) {
+    std::optional<Rect> bounds;
+    const auto enclose = [&](const Rect& part) {
+        if (!bounds) return bounds.emplace(part), void();
+        bounds = Rect{{std::fmin(bounds->min.x, part.min.x), std::fmin(bounds->min.y, part.min.y)},
+                      {std::fmax(bounds->max.x, part.max.x), std::fmax(bounds->max.y, part.max.y)}};
+    };
+    for (const SpriteRenderer* picture : object.GetAllInChildren<SpriteRenderer>()) {
+        if (picture->IsEnabled() && picture->sprite) enclose(picture->Bounds());
+    }
+    if (bounds) return bounds;
+    for (const Collider* shape : object.GetAllInChildren<Collider>()) enclose(shape->Bounds());
+    return bounds;
+}
+
+/// The buttons on the HUD itself, not those of its panels.
+std::vector<const Widget*> HudButtons() {
+    std::vector<const Widget*> buttons;
+    for (const Button* button : FindAll<Button>()) {
+        const auto* widget = button->Get<Widget>();
+        const Widget* layer = widget ? LayerOf(*widget) : nullptr;
+        if (layer && layer->Get<Canvas>() && layer->Name() == "HUD") buttons.push_back(widget);
+    }
+    return buttons;
+}
+
+float Area(const Rect& rect) {
+    const Vec2 size = rect.Size();
+    return std::fmax(size.x, 0.0f) * std::fmax(size.y, 0.0f);
+}
+
 }  // namespace
+
+std::vector<std::string> TargetsUnderTheHud(Vec2 near, float reach) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    std::vector<const Widget*> buttons = HudButtons();
+    std::erase_if(buttons, [](const Widget* button) { return !IsOnScreen(*button); });
+
+    Object* dude = FindByTag(PlayerTag);
+    std::vector<std::string> flaws;
+    for (Object* target : ObjectsWith<CoinCollectible, PlantIngredient, Level2Lock, BreakableRock, TrashBin, TrashItem,
+                                      SinampayCollectible, TreePlantingSpot, BridgeSnapZone, NPCInteract>()) {
+        const auto* spot = target->Get<TreePlantingSpot>();
+        if ((spot && spot->IsCompleted()) || (dude && &target->Root() == &dude->Root())) continue;  // done, or carried
+        const auto bounds = WorldBounds(*target);
+        if (!bounds || Distance(bounds->Nearest(near), near) > reach) continue;
+        const Rect seen = Rect{camera->WorldToScreen(bounds->min), camera->WorldToScreen(bounds->max)}.ClippedTo(
+            Screen::Current().Canvas());
+        for (const Widget* button : buttons) {
+            if (Area(seen) > 0 && Area(button->Bounds().ClippedTo(seen)) > Area(seen) / 3) {
+                flaws.push_back(fmt::format("'{}' at ({:.1f}, {:.1f}) lies under '{}'", target->name,
+                                            target->Position().x, target->Position().y, button->Name()));
+            }
+        }
+    }
+    return flaws;
+}
 
 bool IsOnScreen(const Widget& widget) {
     if (!widget.Owner().IsActive()) return false;

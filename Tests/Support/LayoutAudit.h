@@ -18,4 +18,9 @@ std::vector<Widget*> ReachableControls();
 /// box.
 std::vector<std::string> LayoutFlaws();
 
+/// What Dude must reach or the child must touch in a level (a coin, a herb, a padlock, a boulder, a bin, a piece of
+/// trash or laundry, a planting spot, a bridge point, Aling Linda) within `reach` of `near`, that lies under a button
+/// of the HUD where the camera stands now.
+std::vector<std::string> TargetsUnderTheHud(Vec2 near, float reach);
+
 }  // namespace salita

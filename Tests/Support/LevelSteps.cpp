@@ -1,6 +1,8 @@
 #include "Support/LevelSteps.h"
 
+#include "Gameplay/Puzzle/PuzzleManager.h"
 #include "Physics/Body.h"
+#include "StudentSystem/StudentAccountDatabase.h"
 
 namespace salita {
 
@@ -15,6 +17,15 @@ void HearOut(Player& game, const std::string& screenshot) {
 void ContinueAndClaim(Player& game) {
     game.Tap("Continue");
     if (game.CanTap("Claim")) game.Tap("Claim");
+}
+
+void TakeTheHiddenCoin(Player& game) {
+    game.WaitUntil("Dude to take the hidden coin", [] { return !FindByName("Hidden coin"); });
+    if (!StudentAccountDatabase::HasClaimedLevelReward(FindFirst<PuzzleManager>()->hiddenCoinRewardId)) {
+        return game.Tap("Claim");
+    }
+    game.Run(0.5f);
+    EXPECT_FALSE(game.CanTap("Claim")) << "a coin found in an earlier run offers nothing";
 }
 
 void ClimbALadder(Player& game, float feetY) {

@@ -11,6 +11,9 @@ void HearOut(Player& game, const std::string& screenshot = {});
 /// Closes the success panel, and takes the reward unless it was paid before.
 void ContinueAndClaim(Player& game);
 
+/// Waits until Dude has the hidden coin, and claims its reward unless it was paid before: then none is offered.
+void TakeTheHiddenCoin(Player& game);
+
 /// Each of these types its thing where Dude stands.
 void ClimbALadder(Player& game, float feetY);
 void BounceTo(Player& game, float x);

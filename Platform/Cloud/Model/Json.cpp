@@ -64,6 +64,16 @@ void LimitNesting(std::string_view text) {
     }
 }
 
+/// The usual reader, except that an integer too large for 64 bits is refused rather than read as a nearby double.
+struct WholeNumbersStayWhole : nlohmann::detail::json_sax_dom_parser<JsonValue> {
+    using json_sax_dom_parser::json_sax_dom_parser;
+
+    bool number_float(double number, const std::string& text) {
+        if (text.find_first_of(".eE") == text.npos) throw BadInput("An integer of at most 64 bits is expected.");
+        return json_sax_dom_parser::number_float(number, text);
+    }
+};
+
 Value ValueFromJson(const JsonValue& json) {
     if (json.is_boolean()) return json.get<bool>();
     if (json.is_number_integer()) return IntegerFromJson(json);
@@ -88,7 +98,9 @@ Value ValueFromJson(const JsonValue& json) {
 JsonValue ParseJsonObject(std::string_view text) {
     LimitNesting(text);
     try {
-        JsonValue json = JsonValue::parse(text);
+        JsonValue json;
+        WholeNumbersStayWhole reader(json);
+        JsonValue::sax_parse(text, &reader);
         if (!json.is_object()) throw BadInput("This is not a JSON object.");
         return json;
     } catch (const JsonValue::parse_error& error) {

@@ -9,6 +9,10 @@
 namespace salita {
 namespace {
 
+bool IsArmed(const PlayerPickup& hands) {
+    return IsShown(hands.throwGarlicButton) || IsShown(hands.shootButton);
+}
+
 /// Shown while the word box is open, unless Dude goes on hitting the boss meanwhile. One hit may have been on its way.
 Object& AddTruce(Level& level, const Boss& boss) {
     Object& truce = level.scene.Add("Truce");
@@ -61,10 +65,28 @@ void JoinEncounter(Level& level, Encounter& encounter, Boss& boss, std::string_v
 
 void AddWeaponHint(Level& level, const Boss& boss, std::string text, HintRow row) {
     const auto needsWeapon = [&boss, &hands = level.dude.hands] {
-        const bool isArmed = IsShown(hands.throwGarlicButton) || IsShown(hands.shootButton);
-        return IsShown(boss.healthUI) && boss.CurrentHealth() == boss.hitsToDefeat && !isArmed;
+        return IsShown(boss.healthUI) && boss.CurrentHealth() == boss.hitsToDefeat && !IsArmed(hands);
     };
     AddHint(level, "Icons/note", std::move(text), needsWeapon, row);
+}
+
+void AddDodgeHint(Level& level, std::vector<const Boss*> bosses, std::string_view picture, std::string text,
+                  HintRow row) {
+    // Counted from when he is armed, since until then the hint to write a weapon has the row.
+    const auto warns = [bosses = std::move(bosses), &hands = level.dude.hands, seen = std::size_t{0},
+                        warned = std::size_t{0}]() mutable {
+        std::size_t shots = 0;
+        bool isFighting = false;
+        for (const Boss* boss : bosses) {
+            shots += boss->ShotsFired();
+            isFighting = isFighting || IsShown(boss->healthUI);
+        }
+        if (!isFighting) warned = 0;
+        if (isFighting && shots > seen && IsArmed(hands)) warned += shots - seen;
+        seen = shots;
+        return isFighting && warned > 0 && warned <= 2;
+    };
+    AddHint(level, picture, std::move(text), warns, row);
 }
 
 ManananggalBoss& AddManananggal(Level& level, Encounter& encounter, Vec2 centre, Vec2 sway) {
@@ -82,13 +104,16 @@ ManananggalBoss& AddManananggal(Level& level, Encounter& encounter, Vec2 centre,
     auto& boss = her.Add<ManananggalBoss>();
     boss.bodyAnimator = wings;
     boss.bodyRenderer = her.Get<SpriteRenderer>();
-    boss.hitCollider = AddTrigger(her, {{-1, -1.4f}, {1, 1.1f}});
+    // As deep as she sways, so that a throw that would meet her at rest meets her at the top of her flight.
+    boss.hitCollider = AddTrigger(her, {{-1.1f, -1.4f - sway.y}, {1.1f, 1.1f}});
     boss.powerSpawnPoint = claws;
     boss.projectilePrefab = BossProjectile("bolt");
     boss.explosionPrefab = Poof();
     boss.projectileSpeed = 5.5f;  // slow enough for a child to jump
+    boss.firstAttackDelay = 3;    // for a look round once the intro or the card has gone
+    boss.attackInterval = 3.5f;
     boss.hitsToDefeat = 8;
-    boss.hitFlashDuration = 0.9f;  // so that a tool left touching her still gives her time to fight back
+    boss.hitFlashDuration = 1;  // so that a tool left touching her still gives her time to fight back
     JoinEncounter(level, encounter, boss, "Portraits/manananggal");
 
     encounter.manager.manananggalBoss = boss;

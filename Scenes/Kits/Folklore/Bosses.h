@@ -32,6 +32,10 @@ void JoinEncounter(Level& level, Encounter& encounter, Boss& boss, std::string_v
 /// For the child who walks into the fight with nothing to throw or shoot.
 void AddWeaponHint(Level& level, const Boss& boss, std::string text, HintRow row = HintRow::Second);
 
+/// Tells an armed Dude how to keep out of the way of the first two shots of each attempt, from any of `bosses`.
+void AddDodgeHint(Level& level, std::vector<const Boss*> bosses, std::string_view picture, std::string text,
+                  HintRow row = HintRow::Second);
+
 /// She hovers in a figure of eight, `sway` to either side of `centre`, and her children go with her.
 ManananggalBoss& AddManananggal(Level& level, Encounter& encounter, Vec2 centre, Vec2 sway = {1.5f, 0.9f});
 

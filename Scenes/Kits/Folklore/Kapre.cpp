@@ -134,10 +134,10 @@ KapreBoss& AddKapre(Level& level, Encounter& encounter, Vec2 brink) {
     boss.powerSpawnPoint = kapre.AddChild("Tabako", Tabako);
     boss.projectilePrefab = {"Ember", BuildEmber};
     boss.projectileSpeed = 5.5f;
-    boss.projectileDamage = 2;
-    boss.attackInterval = 3;  // time to step back, return and shoot
-    boss.hitsToDefeat = 12;
-    boss.hitFlashDuration = 0.8f;  // the quickest win still gives him three throws
+    boss.firstAttackDelay = 3;   // for a look round once the intro or the card has gone
+    boss.attackInterval = 3.5f;  // time to step back, return and shoot
+    boss.hitsToDefeat = 8;
+    boss.hitFlashDuration = 1.1f;  // so that a tool left leaning on him still gives him time to fight back
     AddFigure(boss, headroom);
     AddTaunt(kapre);
 

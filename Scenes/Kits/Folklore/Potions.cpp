@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "Gameplay/Level1/HerbGarden.h"
 #include "Gameplay/Level1/PlantIngredient.h"
 #include "Gameplay/Level1/Potion.h"
 #include "Gameplay/Level1/RiverZones.h"
@@ -23,6 +24,31 @@ constexpr float WadingDepth = 0.9f;
 
 std::string HerbPicture(std::size_t kind) {
     return fmt::format("Items/herb-{}", kind + 1);
+}
+
+std::string HerbName(PlantType type) {
+    return fmt::format("Herb {}", static_cast<int>(type) + 1);
+}
+
+void Grow(Object& herb, PlantType type) {
+    AddPicture(herb, HerbPicture(static_cast<std::size_t>(type)), {.pivot = Pivot::Foot, .scale = 1.15f});
+    AddTrigger(herb, {{-0.05f, 0.1f}, {0.05f, 0.8f}});
+    herb.Add<PlantIngredient>().myPlantType = type;
+}
+
+HerbGarden* FindGarden() {
+    return FindFirst<HerbGarden>(Search::Everything);
+}
+
+/// Its button starts the garden again where there is a checkpoint for it, and the scene elsewhere.
+Object& AddSlipPanel(Level& level, std::string name, std::string picture, std::string text) {
+    HerbGarden* garden = FindGarden();
+    if (!garden) return AddGameOverPanel(level, std::move(name), std::move(picture), std::move(text));
+    const Message panel = AddMessage(level.panels, std::move(name),
+                                     {std::move(picture), std::move(text), "Ulitin", "Try again", Mood::Grave});
+    panel.button.onClick.Add(*garden, &HerbGarden::TryAgain);
+    garden->slipPanels.emplace_back(panel.root);
+    return panel.root;
 }
 
 /// A card for each herb, side by side, with the number to bring.
@@ -76,8 +102,16 @@ void AddCountHints(Level& level, const Recipe& recipe, float sirenaX) {
         }
         return false;
     };
-    AddHint(level, "Icons/pause", "Naku, sobra sa resipe ang nagupit mo! Mag-pause at piliin ang Ulitin.", hasTooMany,
-            HintRow::Second);
+    if (HerbGarden* garden = FindGarden()) {
+        AddHint(level, "Icons/restart", "Naku, sobra sa resipe ang nagupit mo! Magsimula muli sa hardin.", hasTooMany,
+                HintRow::Second);
+        Button& again = AddTaskButton(level.hud.canvas, "Magsimula muli", "restart");
+        again.onClick.Add(*garden, &HerbGarden::TryAgain);
+        ShowWhile(level, again.Owner(), hasTooMany);
+    } else {
+        AddHint(level, "Icons/pause", "Naku, sobra sa resipe ang nagupit mo! Mag-pause at piliin ang Ulitin.",
+                hasTooMany, HintRow::Second);
+    }
 
     const auto bringsTooFew = [=, &herbs, needed = std::accumulate(recipe.begin(), recipe.end(), 0)] {
         const int carried = herbs.GetTotalPlants();
@@ -100,12 +134,19 @@ Template PotionTemplate() {
 }  // namespace
 
 Object& AddHerb(Level& level, PlantType type, Vec2 foot) {
-    const auto kind = static_cast<std::size_t>(type);
-    Object& herb = level.scene.Add(fmt::format("Herb {}", kind + 1), foot);
-    AddPicture(herb, HerbPicture(kind), {.pivot = Pivot::Foot, .scale = 1.15f});
-    AddTrigger(herb, {{-0.05f, 0.1f}, {0.05f, 0.8f}});
-    herb.Add<PlantIngredient>().myPlantType = type;
+    Object& herb = level.scene.Add(HerbName(type), foot);
+    Grow(herb, type);
     return herb;
+}
+
+void AddGardenCheckpoint(Level& level, Vec2 feet) {
+    auto& garden = level.scene.Add("Garden checkpoint", feet + Vec2{0, Dude::HalfHeight}).Add<HerbGarden>();
+    garden.dude = level.dude.object;
+    garden.startPoint = garden.Owner();
+    for (std::size_t kind = 0; kind < garden.herbPrefabs.size(); ++kind) {
+        const auto type = static_cast<PlantType>(kind);
+        garden.herbPrefabs.at(kind) = {HerbName(type), [type](Object& herb) { Grow(herb, type); }};
+    }
 }
 
 Object& AddRecipeBoard(Level& level, Vec2 foot, const Recipe& recipe) {
@@ -131,8 +172,9 @@ Object& AddSirena(Level& level, Vec2 foot, const Recipe& recipe) {
     sirena.reqPlant4 = recipe[3];
     sirena.potionPrefab = PotionTemplate();
     sirena.potionSpawnPoint = cauldron.AddChild("Potion place", {0, 2.4f});
-    sirena.gameOverUI = AddGameOverPanel(level, "Toxic potion", "Items/potion-spoiled",
-                                         "Naku, mali ang timpla!\nSundin ang resipe: walang labis, walang kulang.");
+    if (HerbGarden* garden = FindGarden()) garden->sirena = sirena;
+    sirena.gameOverUI = AddSlipPanel(level, "Toxic potion", "Items/potion-spoiled",
+                                     "Naku, mali ang timpla!\nSundin ang resipe: walang labis, walang kulang.");
     AddRecipePanel(level, sirena, recipe);
     AddHerbTally(level);
     AddCountHints(level, recipe, foot.x);
@@ -148,8 +190,8 @@ void AddDeepWater(Level& level, const Rect& rect) {
     // Both end just under the steps, so that he can stand on one and jump.
     AddZone(level, "Swimming zone", {rect.min, {rect.max.x, stepTop - 0.08f}}).Add<WaterZone>();
     AddZone(level, "Deep water", {rect.min, {rect.max.x, stepTop - 0.05f}}).Add<WaterHazard>().gameOverPanel =
-        AddGameOverPanel(level, "Drowned", "Portraits/dude-dazed",
-                         "Naku, nalunod si Dude!\nUminom muna ng tamang potion bago sumisid.");
+        AddSlipPanel(level, "Drowned", "Portraits/dude-dazed",
+                     "Naku, nalunod si Dude!\nUminom muna ng tamang potion bago sumisid.");
 }
 
 }  // namespace salita

@@ -12,6 +12,11 @@ using Recipe = std::array<int, 4>;
 /// Named "Herb 1" to "Herb 4" by its kind. Keep herbs more than 3 apart: a cut takes any within reach.
 Object& AddHerb(Level& level, PlantType type, Vec2 foot);
 
+/// Makes the herbs, Sirena and her deep water a stretch of their own. Drowning, a toxic potion or one herb too many
+/// then send Dude back to `feet`, with every herb grown again, his hands and the cauldron empty. Add it before Sirena
+/// and the water; without it, a slip restarts the scene.
+void AddGardenCheckpoint(Level& level, Vec2 feet);
+
 /// The recipe in pictures, on a board 5 wide and 4 high.
 Object& AddRecipeBoard(Level& level, Vec2 foot, const Recipe& recipe);
 

@@ -28,7 +28,9 @@ Label& AddHint(Level& level, std::string_view picture, std::string text, Conditi
     Label& hint = AddBanner(level.hud.canvas, "Hint");
     hint.text = std::move(text);
     hint.padding.x = 96;
-    if (row != HintRow::First) hint.Owner().local.position.y -= 86;
+    constexpr float RowHeight = 86;
+    if (row != HintRow::First) hint.Owner().local.position.y -= RowHeight;
+    if (row == HintRow::Third) hint.Owner().local.position.y -= RowHeight;
     if (row == HintRow::SecondLeftHalf) {
         hint.Get<Widget>()->size.x = 440;
         hint.Owner().local.position.x = -80;

@@ -18,7 +18,8 @@ void ShowWhile(Level& level, Object& target, Condition holds);
 void AddGreeting(Level& level, std::string name, const MessageLook& look);
 
 /// The second row lies under a boss's health bar, or the tally of herbs. Its left half stays clear of a giant's face.
-enum class HintRow { First, Second, SecondLeftHalf };
+/// The third lies under two bosses' bars.
+enum class HintRow { First, Second, SecondLeftHalf, Third };
 
 /// A banner with a picture. It gives way to the word box.
 Label& AddHint(Level& level, std::string_view picture, std::string text, Condition holds, HintRow row = HintRow::First);

@@ -9,6 +9,7 @@
 #include "Gameplay/Bosses/ManananggalProjectile.h"
 #include "Gameplay/HealthBar.h"
 #include "Gameplay/Layers.h"
+#include "Gameplay/Player/PlayerHealth.h"
 #include "Gameplay/Puzzle/PuzzleManager.h"
 #include "Graphics/Animator.h"
 #include "Graphics/SpriteRenderer.h"
@@ -77,7 +78,12 @@ Routine Boss::WaitForCombatSeconds(float duration) {
 }
 
 bool Boss::IsCombatPaused() const {
-    return Time::Scale() <= 0 || IsShown(promptPanel);
+    return Time::Scale() <= 0 || IsShown(promptPanel) || (encounterManager && encounterManager->CoversPlay());
+}
+
+bool Boss::HasDudeFallen() const {
+    const auto* health = playerTarget ? playerTarget->Get<PlayerHealth>() : nullptr;
+    return health && health->IsDefeated();
 }
 
 void Boss::ReleasePower() {
@@ -101,6 +107,7 @@ void Boss::ReleasePower() {
 
 void Boss::TakeSpearHit() {
     if (processingHit || !encounterActive || (encounterManager && !encounterManager->HasEncounterStarted())) return;
+    if (HasDudeFallen()) return;  // or the defeat panel would show a boss with no points left
     StartRoutine(HitRoutine());
 }
 
@@ -110,6 +117,11 @@ Routine Boss::HitRoutine() {
     UpdateHealthText();
     AnimateHealthBar(currentHealth);
     Tint(HitColor);
+    if (currentHealth == 0) {
+        // Beaten is beaten: nothing that it fired may take Dude's last point during the flash.
+        attackRoutine.Stop();
+        DestroyActiveProjectiles();
+    }
     co_await Seconds(hitFlashDuration);
 
     if (currentHealth == 0) {

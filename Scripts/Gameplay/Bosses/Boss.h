@@ -14,7 +14,8 @@ class Slider;
 class SpriteRenderer;
 
 /// What the Manananggal and the Kapre have in common. Once the battle is on, a boss fires at Dude to the beat of a
-/// clock that stops while he types, and loses one point to each hit that does not come during the flash of the last.
+/// clock that stops while he types or a panel of the encounter covers the play, and loses one point to each hit that
+/// does not come during the flash of the last. With its last point goes all that it has fired.
 class Boss : public Component {
 public:
     Ref<PuzzleManager> puzzleManager;                   // hears of the defeat
@@ -48,6 +49,9 @@ public:
 
     int CurrentHealth() const { return currentHealth; }
 
+    /// Since the battle began, those that have ended included.
+    std::size_t ShotsFired() const { return activeProjectiles.size(); }
+
 protected:
     /// Whether it says in the log why it cannot attack.
     virtual bool ReportsMissingSetUp() const { return false; }
@@ -66,6 +70,7 @@ private:
     Routine AttackRoutine();
     Routine WaitForCombatSeconds(float duration);
     bool IsCombatPaused() const;
+    bool HasDudeFallen() const;
     void ReleasePower();
     Routine HitRoutine();
     Routine DefeatRoutine();

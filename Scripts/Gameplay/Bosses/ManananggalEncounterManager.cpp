@@ -39,6 +39,11 @@ void ManananggalEncounterManager::StartBossBattle() {
     Log::Info("Boss battle started.");
 }
 
+bool ManananggalEncounterManager::CoversPlay() const {
+    return IsShown(introPanel) || waitingForLoreCard ||
+           (loreCardUnlockController && IsShown(loreCardUnlockController->panelRoot));
+}
+
 void ManananggalEncounterManager::ResetEncounterForRespawn() {
     introShown = encounterStarted = waitingForLoreCard = false;
     Hide(introPanel);

@@ -33,6 +33,9 @@ public:
 
     bool HasEncounterStarted() const { return encounterStarted; }
 
+    /// While the intro or the lore card is up, Dude cannot act, and no boss attacks.
+    bool CoversPlay() const;
+
 private:
     void OnStart() override { Hide(introPanel); }
 

@@ -12,10 +12,13 @@ namespace salita {
 void SinampayCollectible::OnTriggerEnter(Collider& other) {
     const bool isDude = other.HasTag(PlayerTag);
     if (collected || (!isDude && !other.GetInParents<PanungkitTool>())) return;
-    collected = true;
-
     const Object* dude = isDude ? &other.Owner() : FindByTag(PlayerTag);
-    if (auto* hands = dude ? dude->GetInParents<PlayerPickup>() : nullptr) {
+    Collect(dude ? dude->GetInParents<PlayerPickup>() : nullptr);
+}
+
+void SinampayCollectible::Collect(PlayerPickup* hands) {
+    if (std::exchange(collected, true)) return;
+    if (hands) {
         const auto* picture = Get<SpriteRenderer>();
         hands->HoldLatestSinampayVisual(heldVisualPrefab, picture ? picture->sprite : Sprite());
     }

@@ -5,6 +5,7 @@
 
 namespace salita {
 
+class PlayerPickup;
 class PuzzleManager;
 
 /// A piece of laundry that counts as collected when Dude, or any hand tool, touches it.
@@ -12,6 +13,9 @@ class SinampayCollectible : public Component {
 public:
     Ref<PuzzleManager> puzzleManager;
     Template heldVisualPrefab;
+
+    /// Counts it once, and shows it in the hands, if any.
+    void Collect(PlayerPickup* hands);
 
 private:
     void OnTriggerEnter(Collider& other) override;

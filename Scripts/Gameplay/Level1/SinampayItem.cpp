@@ -2,6 +2,7 @@
 
 #include "Engine/Scene.h"
 #include "Engine/Time.h"
+#include "Gameplay/Level1/SinampayCollectible.h"
 #include "Gameplay/Player/PlayerPickup.h"
 #include "Gameplay/PlayerPart.h"
 #include "Gameplay/Puzzle/PuzzleManager.h"
@@ -27,6 +28,8 @@ void SinampayItem::OnCollisionEnter(Collider& other) {
     if (isCarried || Time::Now() < canPickupTime) return;
     auto* hands = PlayerPart<PlayerPickup>(other);
     if (!hands || !hands->TryCarrySinampay(this)) return;
+    // A rider let off onto the piece can carry it before its cloth has felt him; what he carries counts all the same.
+    if (auto* cloth = Owner().GetInChildren<SinampayCollectible>()) cloth->Collect(hands);
     if (auto* manager = FindFirst<PuzzleManager>()) manager->OnSinampayPickedUp();
 }
 

@@ -21,10 +21,14 @@ public:
     /// Only until the potion is made.
     void ShowRecipePanel();
 
+    /// Pours away the potion she made, if any, and waits for herbs again.
+    void StartAfresh();
+
 private:
     void OnTriggerEnter(Collider& other) override;
 
     bool potionSpawned = false;
+    Ref<Object> potion;
 };
 
 }  // namespace salita

@@ -81,9 +81,10 @@ void PuzzleManager::ShowSuccess(std::string message) {
     SetText(successText, std::move(message));
 }
 
+// A coin found in an earlier run is not offered again, since its claim would pay nothing.
 void PuzzleManager::OnHiddenCoinCollected() {
-    coinRewardPending = true;
-    Offer(hiddenCoinRewardCoins);
+    coinRewardPending = !StudentAccountDatabase::HasClaimedLevelReward(hiddenCoinRewardId);
+    if (coinRewardPending) Offer(hiddenCoinRewardCoins);
 }
 
 void PuzzleManager::OnFinalBossDefeated() {

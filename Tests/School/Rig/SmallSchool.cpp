@@ -12,12 +12,13 @@ constexpr char QuickHash[] =
 
 class DirectTransport : public Transport {
 public:
-    explicit DirectTransport(School& school) : school(school) {}
+    DirectTransport(School& school, std::string client) : school(school), client(std::move(client)) {}
 
-    Response Exchange(const Request& request, std::stop_token) override { return school.Handle(request); }
+    Response Exchange(const Request& request, std::stop_token) override { return school.Handle(request, client); }
 
 private:
     School& school;
+    const std::string client;
 };
 
 Response Succeeded(Response response) {
@@ -73,8 +74,17 @@ std::string EntryPath(const std::string& studentId, const std::string& classroom
     return CloudPath({"classrooms", classroomId, "chapterLeaderboards", "chapter_1", "entries", studentId});
 }
 
-std::unique_ptr<Transport> InProcess(School& school) {
-    return std::make_unique<DirectTransport>(school);
+Fields EntryFields(const std::string& studentId, double latestSeconds, double bestSeconds,
+                   const std::string& classroomId) {
+    return {{"studentId", studentId},
+            {"studentName", "Niño Peña"},
+            {"classroomId", classroomId},
+            {"latestTimeSeconds", latestSeconds},
+            {"bestTimeSeconds", bestSeconds}};
+}
+
+std::unique_ptr<Transport> InProcess(School& school, const std::string& client) {
+    return std::make_unique<DirectTransport>(school, client);
 }
 
 Visitor::Visitor(std::unique_ptr<Transport> transport, const std::string& name) : Visitor(std::move(transport)) {

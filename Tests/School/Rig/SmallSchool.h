@@ -23,7 +23,12 @@ Batch NewStudent(const std::string& studentId, const std::string& parentUid, int
 
 std::string EntryPath(const std::string& studentId, const std::string& classroomId = "c1");
 
-std::unique_ptr<Transport> InProcess(School& school);
+/// A leaderboard entry of a student of the small school, as the game writes it.
+Fields EntryFields(const std::string& studentId, double latestSeconds, double bestSeconds,
+                   const std::string& classroomId = "c1");
+
+/// As if from `client`'s address.
+std::unique_ptr<Transport> InProcess(School& school, const std::string& client = "");
 
 /// Talks to a school and waits for each answer.
 class Visitor {

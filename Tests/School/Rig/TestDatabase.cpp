@@ -16,9 +16,9 @@ void RunToEnd(const std::vector<std::string>& command, const ChildSettings& sett
     if (program.Wait() != 0) throw std::runtime_error(command.front() + " failed: " + program.Errors());
 }
 
-std::vector<std::string> ServeCommand(const TestDatabase& database, const std::string& listen,
+std::vector<std::string> ServeCommand(const std::string& database, const std::string& listen,
                                       std::vector<std::string> flags) {
-    flags.insert(flags.begin(), {SCHOOL_PROGRAM, "serve", "--database", database.Address(), "--listen", listen});
+    flags.insert(flags.begin(), {SCHOOL_PROGRAM, "serve", "--database", database, "--listen", listen});
     return flags;
 }
 
@@ -63,7 +63,11 @@ void TestDatabase::StopPostgres() {
 
 ServerProcess::ServerProcess(const TestDatabase& database, const std::string& listen,
                              const std::vector<std::string>& moreFlags)
-    : ChildProcess(ServeCommand(database, listen, moreFlags)), address(WaitForLine("Serving the school at ")) {}
+    : ChildProcess(ServeCommand(database.Address(), listen, moreFlags)),
+      address(WaitForLine("Serving the school at ")) {}
+
+ServerProcess::ServerProcess(const std::string& databaseAddress)
+    : ChildProcess(ServeCommand(databaseAddress, "127.0.0.1:0", {})), address(WaitForLine("Serving the school at ")) {}
 
 TestCertificate::TestCertificate(const std::string& ip) {
     RunToEnd({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-days", "1",

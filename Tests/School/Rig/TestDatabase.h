@@ -33,6 +33,7 @@ private:
 struct ServerProcess : ChildProcess {
     explicit ServerProcess(const TestDatabase& database, const std::string& listen = "127.0.0.1:0",
                            const std::vector<std::string>& moreFlags = {});
+    explicit ServerProcess(const std::string& databaseAddress);
 
     const std::string address;
 };

@@ -98,13 +98,16 @@ TEST_F(Fight, WithoutACheckpointHeStaysDefeated) {
     EXPECT_TRUE(Health().IsDefeated() && game.CanTap("Respawn"));
 }
 
-TEST_F(Fight, TheAttackClockStandsStillWhileHeTypes) {
+TEST_F(Fight, TheAttackClockStandsStillWhileHeTypesOrAPanelOfTheEncounterCoversThePlay) {
     OpenWith<ManananggalBoss>();
     encounter->StartBossBattle();
     game.Run(1);
     game.Tap("Note");
     EXPECT_FALSE(game.RunUntil([] { return Shots() > 0; }, 5));
     game.Tap("Close word box");
+    Show(encounter->introPanel);  // as the lore card still is when the battle begins from its end
+    EXPECT_FALSE(game.RunUntil([] { return Shots() > 0; }, 5));
+    Hide(encounter->introPanel);
 
     double last = Time::Now();
     for (const double wait : {0.5, 2.5, 2.5}) {

@@ -36,7 +36,7 @@ struct EnrolledStudentFixture : testing::Test, TestDevice {
             "documents": {
                 "users/g1": {"role": "parent"},
                 "classrooms/c1": {"studentCount": 20},
-                "students/s1": {"parentUid": "g1", "classroomId": "c1", "teacherId": "t1"}
+                "students/s1": {"parentUid": "g1", "studentName": "Ana", "classroomId": "c1", "teacherId": "t1"}
             }})"));
         cloud = SignInAnotherClient(transport);
 

@@ -94,6 +94,20 @@ TEST_F(GuardianScreens, TheLoginOutlastsASchoolThatIsDownSilentOrFailsHalfway) {
     SignIn(game);
 }
 
+TEST_F(GuardianScreens, AfterTenWrongPasswordsTheRightOneSaysHowLongTheAccountMustWait) {
+    game.log.Expect("Signing in failed");
+    game.Open("GuardianLoginScene");
+    game.Run(0.5f);
+    for (int i = 0; i < 10; ++i) {
+        SubmitLogin(game, DemoEmail, "not the password");
+        game.WaitForText("Login failed. Check email or password.");
+    }
+    SubmitLogin(game, DemoEmail, DemoPassword);
+    game.WaitForText("Too many wrong passwords: this account must wait 5 minutes.");
+    game.Screenshot("front/login-must-wait");
+    EXPECT_EQ(Guardian(), "");
+}
+
 TEST_F(GuardianScreens, ASignInBegunJustAfterAnAdmissionDecidesWhereTheGuardianGoes) {
     game.log.Expect("Reading the guardian's profile failed");
     game.Open("GuardianLoginScene");

@@ -118,5 +118,18 @@ TEST_F(HomeAndMap, APinchKeepsThePlaceUnderTheFingersAndTheMapOnTheScreen) {
     EXPECT_FALSE(game.CanTap("Skip"));
 }
 
+TEST_F(HomeAndMap, APinchThatBeginsOnALevelOpensNoLevel) {
+    OpenMap(game);
+    const Vec2 marker = game.Find("Level 3").Get<Widget>()->Bounds().Centre();
+    const auto first = game.TouchDown(marker), second = game.TouchDown(marker + Vec2{220, 40});
+    for (int step = 1; step <= 10; ++step) game.TouchMove(second, marker + Vec2{220 + 12.0f * step, 40});
+    game.Lift(first);
+    game.Lift(second);
+    game.Run(3);
+    EXPECT_GT(game.Find("Screens/map").local.scale.x, 1.2f);
+    EXPECT_FALSE(game.CanTap("Skip"));
+    EXPECT_EQ(ActiveSceneName(), "MapScene");
+}
+
 }  // namespace
 }  // namespace salita

@@ -95,6 +95,30 @@ TEST_F(StudentForm, SaysWhatIsWrongWithAClassCode) {
     game.WaitForText("Failed to load teacher info.");
 }
 
+TEST_F(StudentForm, AfterTenWrongCodesTheRightOneSaysHowLongTheAccountMustWait) {
+    game.log.Expect("Checking a class code failed");
+    game.Tap("Add a student");
+    for (int i = 0; i < 10; ++i) {
+        Validate(fmt::format("NOPE{}", i));
+        game.WaitForText("Invalid classroom code.");
+    }
+    Validate(DemoClassCode);
+    game.WaitForText("Too many wrong class codes: this account must wait 5 minutes.");
+    game.Screenshot("front/form-must-wait");
+}
+
+TEST_F(StudentForm, ASecondTapOnCreateJustAfterASaveLeavesTheSuccessLine) {
+    FillStudentForm(game, "Lito");
+    game.Tap("Create");
+    game.WaitForText("Cloud sync successful.");
+    game.Tap("Create");
+    game.Run(0.2f);
+    EXPECT_TRUE(game.Shows("Cloud sync successful."));
+    EXPECT_FALSE(game.Shows("already exists"));
+    game.WaitForScene("ManageStudentAccountScene");
+    EXPECT_EQ(LoadStudents().size(), 1);
+}
+
 TEST_F(StudentForm, ASlowValidationNeverMixesTwoClassrooms) {
     FillStudentForm(game, "Lito");
     game.School().Inject(Fault::Hold, 2);
