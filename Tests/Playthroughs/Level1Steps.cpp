@@ -107,7 +107,7 @@ void MeetTheManananggal(Player& game) {
 void BeatTheManananggal(Player& game) {
     Child child{.dodge = Child::Dodge::Jump};
     if (!Fight(game, child, "Throw", *FindFirst<ManananggalBoss>())) game.Fail("the Manananggal won");
-    game.WaitForText("Claim your reward");
+    AwaitTheBossReward(game);
 }
 
 namespace {

@@ -94,7 +94,7 @@ void PlayLevel3(Player& game) {
     game.Screenshot("level3/kapre-topples");
     game.Run(0.7f);
     game.Screenshot("level3/kapre-lands");
-    game.WaitForText("Claim your reward");
+    AwaitTheBossReward(game);
     game.Tap("Claim");
     game.WalkTo(45);
     game.Screenshot("level3/kapre-bridge");

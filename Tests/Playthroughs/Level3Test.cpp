@@ -2,6 +2,7 @@
 #include "Gameplay/Player/PlayerHealth.h"
 #include "Playthroughs/Level3Steps.h"
 #include "StudentSystem/StudentAccountDatabase.h"
+#include "Support/LevelSteps.h"
 
 namespace salita {
 
@@ -80,7 +81,7 @@ TEST_F(Playthrough, TheKapreLaughsAtGarlicAndIsBeatenAfterADefeat) {
     FaceTheKapre(game);
     ShootTheKapre(game);
     EXPECT_GE(dude.GetCurrentHealth(), 8) << "embers can be dodged";
-    game.WaitForText("Claim your reward");
+    AwaitTheBossReward(game);
     game.Tap("Claim");
     game.WalkTo(52);
     EXPECT_NEAR(game.Feet().x, 52, 0.5);
@@ -95,7 +96,7 @@ TEST_F(Playthrough, RunningUnderTheFallingKapreIsNoDeadEnd) {
         ShootTheKapre(game);
         game.WaitUntil("him to give way", [&] { return !game.Find("Kapre").Get<Collider>()->IsEnabled(); });
         game.WalkTo(game.Find("Kapre").Position().x + fromHeel);
-        game.WaitForText("Claim your reward");
+        AwaitTheBossReward(game);
         game.Tap("Claim");
         game.WalkTo("Level end");
         game.WaitForScene("ChapterCompleteScene");

@@ -28,6 +28,15 @@ void TakeTheHiddenCoin(Player& game) {
     EXPECT_FALSE(game.CanTap("Claim")) << "a coin found in an earlier run offers nothing";
 }
 
+void AwaitTheBossReward(Player& game) {
+    game.WaitForButton("Claim");
+    if (!StudentAccountDatabase::HasClaimedLevelReward(FindFirst<PuzzleManager>()->bossRewardId)) {
+        return game.WaitForText("Claim your reward");
+    }
+    EXPECT_TRUE(game.Shows("Reward already claimed for this level."));
+    EXPECT_FALSE(game.Shows("Claim your reward")) << "a boss beaten in an earlier run promises no coin";
+}
+
 void ClimbALadder(Player& game, float feetY) {
     game.Type("hagdan");
     game.WalkTo(game.Newest("Stairs(Clone)").Position().x);

@@ -14,6 +14,9 @@ void ContinueAndClaim(Player& game);
 /// Waits until Dude has the hidden coin, and claims its reward unless it was paid before: then none is offered.
 void TakeTheHiddenCoin(Player& game);
 
+/// Waits for the panel that a beaten boss leaves, which on a replay promises no coin.
+void AwaitTheBossReward(Player& game);
+
 /// Each of these types its thing where Dude stands.
 void ClimbALadder(Player& game, float feetY);
 void BounceTo(Player& game, float x);

@@ -118,6 +118,7 @@ private:
     void SolvePuzzle(std::string message);
     void ShowSuccess(std::string message);
     void Offer(int coins);
+    void OfferBossReward();
     void OfferNextReward();
     bool IsLevelRewardWaiting() const { return puzzleSolved && rewardAvailableThisRun && !rewardHandledThisRun; }
     void ClaimBossReward();

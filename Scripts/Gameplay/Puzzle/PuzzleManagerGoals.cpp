@@ -87,9 +87,16 @@ void PuzzleManager::OnHiddenCoinCollected() {
     if (coinRewardPending) Offer(hiddenCoinRewardCoins);
 }
 
+// The boss's panel is the way on, so it shows on a replay too; it promises no coin that its claim would not pay.
 void PuzzleManager::OnFinalBossDefeated() {
     finalBossRewardPending = true;
-    Offer(bossRewardCoins);
+    OfferBossReward();
+}
+
+void PuzzleManager::OfferBossReward() {
+    if (!StudentAccountDatabase::HasClaimedLevelReward(bossRewardId)) return Offer(bossRewardCoins);
+    Show(rewardPanel);
+    SetText(rewardText, "Reward already claimed for this level.");
 }
 
 void PuzzleManager::CompleteRiverCrossing() {
@@ -124,7 +131,7 @@ void PuzzleManager::Offer(int coins) {
 void PuzzleManager::OfferNextReward() {
     if (potionRewardPending) return Offer(potionRewardCoins);
     if (coinRewardPending) return Offer(hiddenCoinRewardCoins);
-    if (finalBossRewardPending) return Offer(bossRewardCoins);
+    if (finalBossRewardPending) return OfferBossReward();
     if (IsLevelRewardWaiting()) Offer(rewardCoins);
 }
 

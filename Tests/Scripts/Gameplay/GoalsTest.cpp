@@ -62,8 +62,11 @@ TEST_F(Goals, WaitingRewardsAreOfferedInTurnAndPaidOncePerStudent) {
     EXPECT_THAT(Progress().rewardedLevels, ElementsAre(1004, 1003, 1002, 1));
     EXPECT_THAT(Progress().completedLevels, ElementsAre(1));
 
-    EarnEverything();
-    ClaimInTurn({4});  // the boss's claim ends the level, but a coin found before is not offered
+    EarnEverything();  // the boss's claim ends the level again, but nothing paid before is offered
+    EXPECT_TRUE(game.Shows("Reward already claimed for this level."));
+    EXPECT_FALSE(game.Shows("+4 coin"));
+    game.Tap("Claim");
+    ClaimInTurn({});
     EXPECT_EQ(level->hud.coins.text, "10");
     EXPECT_EQ(std::ranges::count(game.Sounds(), "coin"), 4);
 }
