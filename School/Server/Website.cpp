@@ -21,10 +21,12 @@ namespace fs = std::filesystem;
 
 constexpr char SignUpPolicy[] = "default-src 'self'; img-src 'self' data:; form-action 'none'; frame-ancestors 'none'";
 
-// The game compiles its WebAssembly, starts workers and draws decoded pictures and videos.
+// The game's page sets up its module inline, compiles its WebAssembly, starts workers and shows decoded pictures; it
+// reaches no other site.
 constexpr char GamePolicy[] =
-    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; worker-src 'self' blob:; img-src 'self' data: blob:; "
-    "media-src 'self' blob:; style-src 'self' 'unsafe-inline'; form-action 'none'; frame-ancestors 'none'";
+    "default-src 'self'; script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval'; worker-src 'self' blob:; "
+    "img-src 'self' data: blob:; media-src 'self' blob:; style-src 'self' 'unsafe-inline'; form-action 'none'; "
+    "frame-ancestors 'none'";
 
 constexpr std::uintmax_t LargestGame = std::uintmax_t{1} << 30;
 
