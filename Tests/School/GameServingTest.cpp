@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 
+#include "School/Browser.h"
 #include "School/RawClient.h"
 #include "School/SchoolTest.h"
 
@@ -98,11 +99,26 @@ protected:
     const std::map<std::string, std::string> files{
         {"index.html", Repeated("<p>Salita</p>\n")},
         {"salita.js", Repeated("var Module = {};\n")},
-        {"salita.3f9a0c1d7b.wasm", std::string("\0asm\1\0\0\0", 8) + Repeated(std::string(16, '\0'))},
+        // A module with nothing but a custom section of 3,200 zeros.
+        {"salita.3f9a0c1d7b.wasm", std::string("\0asm\1\0\0\0\0\x82\x19\1x", 13) + Repeated(std::string(16, '\0'))},
         {"salita.data", Noise(4096)},
         {"Art/title-0123abcd.png", Repeated("\x89PNG not compressed again")},
         {"Sound/tap.ogg", Repeated("OggS not compressed again")},
         {"Fonts/andika.ttf", Repeated("glyphs ")},
+        {"isolated.html", R"(<!doctype html><meta charset="utf-8"><title>Isolated</title><script>
+            (async () => {
+                const { instance } = await WebAssembly.instantiateStreaming(fetch("salita.3f9a0c1d7b.wasm"));
+                const worker = new Worker("worker.js");
+                const shared = new SharedArrayBuffer(4);
+                const fromWorker = await new Promise((resolve) => {
+                    worker.onmessage = () => resolve(new Int32Array(shared)[0]);
+                    worker.postMessage(shared);
+                });
+                window.result = { isolated: crossOriginIsolated, compiled: instance instanceof WebAssembly.Instance,
+                                  fromWorker };
+            })().catch((error) => { window.result = { error: String(error) }; });
+        </script>)"},
+        {"worker.js", "onmessage = (event) => { Atomics.store(new Int32Array(event.data), 0, 7); postMessage(0); };"},
     };
 };
 
@@ -187,6 +203,19 @@ TEST_F(GameServing, NothingOutsideTheFolderIsEverServed) {
     EXPECT_THAT([&] { Server(store, {.game = game}); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("index.html")));
     EXPECT_THAT([&] { Server(store, {.game = game / "missing"}); }, testing::Throws<std::runtime_error>());
+}
+
+TEST_F(GameServing, ChromiumRunsThePageIsolatedWithItsThreadsOverHttpAndOverHttps) {
+    const TestCertificate certificate;
+    const Server overHttp(store, {.game = game});
+    const Server overHttps(store, {.certificate = certificate.certificate, .key = certificate.key, .game = game});
+    for (const auto* server : {&overHttp, &overHttps}) {
+        SCOPED_TRACE(server->Address());
+        Browser browser(server->Address() + "/isolated.html", {.trustedCertificate = certificate.certificate});
+        browser.WaitUntil("the page's checks", "window.result !== undefined");
+        EXPECT_EQ(nlohmann::json::parse(browser.Evaluate("JSON.stringify(window.result)").get<std::string>()),
+                  (nlohmann::json{{"isolated", true}, {"compiled", true}, {"fromWorker", 7}}));
+    }
 }
 
 }  // namespace
