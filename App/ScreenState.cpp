@@ -44,7 +44,12 @@ json ScreenState(const std::vector<std::string>& objectNames) {
     for (const TextInput* input : FindAll<TextInput>()) texts.push_back(input->ShownText());
     for (const auto& name : objectNames) {
         const Object* object = FindByName(name);
-        if (object && Camera::Main()) points[name] = place(Camera::Main()->WorldToScreen(object->Position()));
+        if (!object) continue;
+        if (const auto* label = object->Get<Label>()) {
+            points[name] = {{"text", label->text}};
+        } else if (Camera::Main()) {
+            points[name] = {{"at", place(Camera::Main()->WorldToScreen(object->Position()))}};
+        }
     }
     return {{"scene", ActiveSceneName()}, {"controls", controls}, {"texts", texts}, {"points", points}};
 }

@@ -12,10 +12,11 @@ Vec2 CanvasPoint(const nlohmann::json& place) {
 
 TEST_F(Playthrough, TheScreenStateLeadsATouchFromOutsideToWhatItNames) {
     game.Open("Level1");
-    auto state = ScreenState({"Warning sign", "Bridge point", "No such thing"});
+    auto state = ScreenState({"Warning sign", "Bridge point", "Coins", "No such thing"});
     EXPECT_EQ(state["scene"], "Level1");
-    EXPECT_EQ(state["points"].size(), 2);
-    EXPECT_LT(state["points"]["Warning sign"][0], state["points"]["Bridge point"][0]);
+    EXPECT_EQ(state["points"].size(), 3);
+    EXPECT_LT(state["points"]["Warning sign"]["at"][0], state["points"]["Bridge point"]["at"][0]);
+    EXPECT_EQ(state["points"]["Coins"]["text"], "0");
     const auto close = std::find_if(state["controls"].begin(), state["controls"].end(),
                                     [](const auto& control) { return control["name"] == "Close tutorial"; });
     ASSERT_NE(close, state["controls"].end());
@@ -34,7 +35,7 @@ TEST_F(Playthrough, TheScreenStateLeadsATouchFromOutsideToWhatItNames) {
         }
     }
     const auto& texts = state["texts"];
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "0"), texts.end()) << "the coins";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "0"), texts.end());
 }
 
 }  // namespace
