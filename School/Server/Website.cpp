@@ -95,7 +95,9 @@ bool IsNamedByContent(const fs::path& file) {
 
 std::string Gzip(std::string_view content) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
+    // The best takes five times as long for a hundredth less, which pays only on small files.
+    const int level = content.size() < 1024 * 1024 ? Z_BEST_COMPRESSION : Z_DEFAULT_COMPRESSION;
+    if (deflateInit2(&stream, level, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::runtime_error("zlib cannot start");
     }
     std::string out(deflateBound(&stream, content.size()), '\0');
@@ -108,6 +110,23 @@ std::string Gzip(std::string_view content) {
     deflateEnd(&stream);
     if (result != Z_STREAM_END) throw std::runtime_error("zlib cannot compress");
     return out;
+}
+
+/// A tenth, since the browser spends time on it too.
+bool SavesEnough(std::size_t size, std::size_t compressed) {
+    return compressed * 10 < size * 9;
+}
+
+/// A large file, such as the preloaded pictures and sounds, is judged by samples from all along it first, since
+/// compressing what is compressed already would cost seconds at every start.
+bool IsWorthCompressing(std::string_view content) {
+    constexpr std::size_t Samples = 8, Sample = 256 * 1024;
+    if (content.size() < 4 * Samples * Sample) return true;
+    std::size_t compressed = 0;
+    for (std::size_t i = 0; i < Samples; ++i) {
+        compressed += Gzip(content.substr(i * (content.size() - Sample) / (Samples - 1), Sample)).size();
+    }
+    return SavesEnough(Samples * Sample, compressed);
 }
 
 std::string ContentTag(std::string_view content) {
@@ -128,10 +147,9 @@ WebFile LoadGameFile(const fs::path& file) {
         loaded.cacheControl = "no-cache";
         loaded.etag = ContentTag(loaded.content);
     }
-    // Worth it only where it saves a tenth, and a round trip's worth of bytes.
-    if (!kind.isCompressed && loaded.content.size() > 1024) {
+    if (!kind.isCompressed && loaded.content.size() > 1024 && IsWorthCompressing(loaded.content)) {
         auto gzipped = Gzip(loaded.content);
-        if (gzipped.size() * 10 < loaded.content.size() * 9) loaded.gzipped = std::move(gzipped);
+        if (SavesEnough(loaded.content.size(), gzipped.size())) loaded.gzipped = std::move(gzipped);
     }
     return loaded;
 }

@@ -50,13 +50,18 @@ Answer Fetch(const std::string& address, const std::string& method, const std::s
 std::string Gunzip(const std::string& gzipped) {
     z_stream stream{};
     inflateInit2(&stream, 15 + 16);
-    std::string out(gzipped.size() * 50 + 1024, '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzipped.data()));
     stream.avail_in = static_cast<uInt>(gzipped.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
-    out.resize(stream.total_out);
+    std::string out;
+    int result = Z_OK;
+    while (result == Z_OK) {
+        char piece[65536];
+        stream.next_out = reinterpret_cast<Bytef*>(piece);
+        stream.avail_out = sizeof piece;
+        result = inflate(&stream, Z_NO_FLUSH);
+        out.append(piece, sizeof piece - stream.avail_out);
+    }
+    EXPECT_EQ(result, Z_STREAM_END);
     inflateEnd(&stream);
     return out;
 }
@@ -105,6 +110,8 @@ protected:
         {"Art/title-0123abcd.png", Repeated("\x89PNG not compressed again")},
         {"Sound/tap.ogg", Repeated("OggS not compressed again")},
         {"Fonts/andika.ttf", Repeated("glyphs ")},
+        {"Big/levels.data", Repeated("level ", 1'500'000)},
+        {"Big/pictures.data", Noise(9'000'000)},
         {"isolated.html", R"(<!doctype html><meta charset="utf-8"><title>Isolated</title><script>
             (async () => {
                 const { instance } = await WebAssembly.instantiateStreaming(fetch("salita.3f9a0c1d7b.wasm"));
@@ -140,6 +147,8 @@ TEST_F(GameServing, EachFileHasItsTypeIsolationCachingAndCompression) {
              Expected{"/Art/title-0123abcd.png", "Art/title-0123abcd.png", "image/png", true, false},
              Expected{"/Sound/tap.ogg", "Sound/tap.ogg", "audio/ogg", false, false},
              Expected{"/Fonts/andika.ttf", "Fonts/andika.ttf", "font/ttf", false, true},
+             Expected{"/Big/levels.data", "Big/levels.data", "application/octet-stream", false, true},
+             Expected{"/Big/pictures.data", "Big/pictures.data", "application/octet-stream", false, false},
          }) {
         SCOPED_TRACE(path);
         const auto answer = Fetch(server.Address(), "GET", path, "Accept-Encoding: deflate, gzip;q=0.8, br\r\n");
