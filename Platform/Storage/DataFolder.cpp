@@ -69,7 +69,9 @@ std::string DataFolder::DefaultPath() {
 
 bool DataFolder::IsSafeInName(std::string_view text) {
     const auto isUnsafe = [](char32_t c) { return c == '/' || c == '\\' || c < 0x20 || (c >= 0x7f && c <= 0x9f); };
-    return !text.empty() && text.find("..") == text.npos && std::ranges::none_of(Decode(text), isUnsafe);
+    const auto characters = Decode(text);
+    return !text.empty() && text.find("..") == text.npos &&
+           std::none_of(characters.begin(), characters.end(), isUnsafe);
 }
 
 std::string DataFolder::PathOf(std::string_view name) const {
