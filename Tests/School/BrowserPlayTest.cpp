@@ -77,10 +77,16 @@ public:
         WaitUntil("the text " + text, [&] { return Shows(text); });
     }
 
+    /// Once the control has come to rest, since panels slide in and lists scroll on.
     void Touch(const std::string& control) {
-        std::optional<json> found;
-        WaitUntil("the control " + control, [&] { return (found = Control(control)).has_value(); });
-        const auto point = OnPage((*found)["centre"]);
+        json centre;
+        WaitUntil("the control " + control + " at rest", [&] {
+            const auto found = Control(control);
+            const bool isStill = found && (*found)["centre"] == centre;
+            if (found) centre = (*found)["centre"];
+            return isStill || (NextFrames(), false);
+        });
+        const auto point = OnPage(centre);
         browser.Touch(point.x, point.y);
         NextFrames();
     }
@@ -167,6 +173,10 @@ public:
         Fill("Email", {{"ana@example.org", {}}});
         Fill("Password", {{"salita123", {}}});
         Tap("Log in");
+        WaitForStudents();
+    }
+
+    void WaitForStudents() {
         WaitForScene("ManageStudentAccountScene");
         WaitUntil("the list of students", [&] { return !Shows("Loading students"); });
     }
@@ -204,7 +214,8 @@ void PlayTheStreet(GameInBrowser& game, const std::string& screens) {
     game.Tap("Boy");
     game.browser.SaveScreenshot(screens + "/form.png");
     game.Tap("Create");
-    game.WaitForText("Niño Peña");
+    game.WaitForText("Cloud sync successful.");
+    game.WaitForStudents();
     game.OpenStudent("Niño Peña");
 
     game.Tap("Map");
