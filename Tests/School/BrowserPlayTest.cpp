@@ -134,6 +134,26 @@ public:
     }
 
     /// Drags a new thing, once it has come to rest, onto another.
+    /// Holds ▶, and hops as a child would whenever Dude stops against something.
+    void WalkRightUntil(const std::string& what, const std::function<bool()>& holds) {
+        Touch("Right");
+        double lastX = Where("Dude").x;
+        int stalled = 0;
+        WaitUntil(what, [&] {
+            if (holds()) return true;
+            const double x = Where("Dude").x;
+            stalled = std::abs(std::exchange(lastX, x) - x) < 1 ? stalled + 1 : 0;
+            if (stalled == 10) {
+                Lift();
+                Tap("Jump");
+                Touch("Right");
+                stalled = 0;
+            }
+            return false;
+        });
+        Lift();
+    }
+
     void Drag(const std::string& thing, const std::string& target) {
         Point from = Where(thing);
         WaitUntil(thing + " at rest", [&] {
@@ -245,13 +265,13 @@ void PlayTheStreet(GameInBrowser& game, const std::string& screens) {
     game.Tap("Drop");
 
     // A bridge typed and dragged over the river.
-    game.HoldUntil("Right", "the river's bank", [&] { return game.Offset("Dude", "Warning sign").x <= 0; });
+    game.WalkRightUntil("the river's bank", [&] { return game.Offset("Dude", "Warning sign").x <= 0; });
     game.Tap("Note");
     game.browser.SendText("tulay");
     game.Tap("Gawin");
     game.Drag("Bridge(Clone)", "Bridge point");
     game.browser.SaveScreenshot(screens + "/bridge.png");
-    game.HoldUntil("Right", "the far bank", [&] { return game.Shows("You crossed the river."); });
+    game.WalkRightUntil("the far bank", [&] { return game.Shows("You crossed the river."); });
     game.browser.SaveScreenshot(screens + "/crossed.png");
     game.Tap("Close river panel");
     EXPECT_EQ(game.State({"Coins"})["points"]["Coins"]["text"], "2") << "the hidden one and the river's";
