@@ -23,6 +23,10 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env ${SALITA_NODE_ENVIRONMENT}
 
 add_compile_options(-pthread)
 add_link_options(-pthread)
+# The game catches what it throws (a damaged file, a school that cannot be reached); emcc leaves catching out unless
+# asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
 
 # SDL's sound calls these from JavaScript. They are read from a file since no shell quoting keeps their `$` whole.
 set(SALITA_WEB_LIBRARY_FUNCTIONS ${PROJECT_BINARY_DIR}/library-functions.json)
