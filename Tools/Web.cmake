@@ -40,6 +40,6 @@ function(salita_web_program name folder)
         -sENVIRONMENT=web,worker
         -sTOTAL_STACK=8MB
         -sPTHREAD_POOL_SIZE=6  # the picture readers and the school's client start without waiting for the page
-        -sALLOW_MEMORY_GROWTH=1
+        -sALLOW_MEMORY_GROWTH=1 -Wno-pthreads-mem-growth  # the assets take what a tablet has to spare
         -sINITIAL_MEMORY=128MB)
 endfunction()
