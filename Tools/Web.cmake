@@ -23,6 +23,10 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env ${SALITA_NODE_ENVIRONMENT}
 
 add_compile_options(-pthread)
 add_link_options(-pthread)
+# The game catches what it throws (a damaged file, a school that cannot be reached); emcc leaves catching out unless
+# asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
 
 # SDL's sound calls these from JavaScript. They are read from a file since no shell quoting keeps their `$` whole.
 set(SALITA_WEB_LIBRARY_FUNCTIONS ${PROJECT_BINARY_DIR}/library-functions.json)
@@ -36,6 +40,6 @@ function(salita_web_program name folder)
         -sENVIRONMENT=web,worker
         -sTOTAL_STACK=8MB
         -sPTHREAD_POOL_SIZE=6  # the picture readers and the school's client start without waiting for the page
-        -sALLOW_MEMORY_GROWTH=1
+        -sALLOW_MEMORY_GROWTH=1 -Wno-pthreads-mem-growth  # the assets take what a tablet has to spare
         -sINITIAL_MEMORY=128MB)
 endfunction()

@@ -22,6 +22,9 @@
 #include <coroutine>
 #else
 #include <experimental/coroutine>
+// The compiler finds the coroutine types under std through these names, and warns each time that it will not in its
+// next version, when the library will have them under std itself.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 namespace std {
 using experimental::coroutine_handle;
 using experimental::coroutine_traits;

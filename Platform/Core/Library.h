@@ -27,7 +27,7 @@ private:
     void* Address(const char* name) const;
 
     std::string file;
-    void* handle;
+    [[maybe_unused]] void* handle;  // none in a page
 };
 
 /// The functions of a library that is opened the first time they are asked for: `Functions` is a struct of pointers,

@@ -87,8 +87,14 @@ mergeInto(LibraryManager.library, {
   },
 
   salita_start_typing__deps: ['$SalitaTyping'],
-  salita_start_typing: function (x, y, width, height) {
+  salita_start_typing: function (x, y, width, height, isSecret) {
     var box = SalitaTyping.box || (SalitaTyping.box = SalitaTyping.make());
+    // A keyboard learns the words typed into a text box, and would offer a guardian's password to the next child.
+    var type = isSecret ? 'password' : 'text';
+    if (box.type !== type) {
+      box.blur();
+      box.type = type;
+    }
     var canvas = Module['canvas'].getBoundingClientRect();
     box.style.left = canvas.left + x + 'px';
     box.style.top = canvas.top + y + 'px';
@@ -126,13 +132,26 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // The screen: full screen and landscape on the first tap, where the browser allows it; sound after the first
-  // touch (SDL's own listeners resume it), and none while the tab is hidden, when the game stops with its frames.
+  // The screen: full screen and landscape on the first tap, where the browser allows it; sound from the first touch,
+  // and none while the tab is hidden, when the game stops with its frames.
   $SalitaScreen__postset: 'if (!ENVIRONMENT_IS_PTHREAD) SalitaScreen.watch();',
   $SalitaScreen: {
     wasHidden: false,
 
+    sound: function () {
+      return Module['SDL2'] && Module['SDL2'].audioContext;
+    },
+
     watch: function () {
+      // SDL resumes its sound on a touch's start, which a browser does not count as the player's permission; the
+      // end of a tap, a click and a key do count.
+      var wake = function () {
+        var sound = SalitaScreen.sound();
+        if (sound && sound.state === 'suspended' && !document.hidden) sound.resume();
+      };
+      ['pointerup', 'touchend', 'click', 'keydown'].forEach(function (type) {
+        addEventListener(type, wake, true);
+      });
       var fill = function (event) {
         if (event.pointerType !== 'touch') return;
         removeEventListener('pointerup', fill, true);
@@ -143,7 +162,7 @@ mergeInto(LibraryManager.library, {
       };
       addEventListener('pointerup', fill, true);
       document.addEventListener('visibilitychange', function () {
-        var sound = Module['SDL2'] && Module['SDL2'].audioContext;
+        var sound = SalitaScreen.sound();
         if (document.hidden) {
           SalitaScreen.wasHidden = true;
           if (sound) sound.suspend();

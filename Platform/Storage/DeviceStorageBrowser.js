@@ -20,17 +20,33 @@ mergeInto(LibraryManager.library, {
           return transaction.call(this, stores, mode, Object.assign({durability: 'strict'}, options));
         };
       }
-      FS.mkdir(SalitaStorage.folder);
-      FS.mount(IDBFS, {}, SalitaStorage.folder);
-      addRunDependency('salita-storage');
-      FS.syncfs(true, function (error) {
-        if (error) SalitaStorage.fail('The browser did not give back what this game saved', error);
-        removeRunDependency('salita-storage');
-      });
       addEventListener('beforeunload', function (event) {
         if (SalitaStorage.changedAt || SalitaStorage.copyingFrom) event.preventDefault();
       });
       Module['salitaStorage'] = SalitaStorage.kept;
+      FS.mkdir(SalitaStorage.folder);
+      FS.mount(IDBFS, {}, SalitaStorage.folder);
+      addRunDependency('salita-storage');
+      var restore = function () {
+        FS.syncfs(true, function (error) {
+          if (error) SalitaStorage.fail('The browser did not give back what this game saved', error);
+          removeRunDependency('salita-storage');
+        });
+      };
+      // Each tab copies its whole folder back, and would delete what another tab had saved meanwhile: only the
+      // first tab plays, and holds the folder until it is closed.
+      if (!navigator.locks) {
+        restore();
+        return;
+      }
+      navigator.locks.request('salita-data-folder', {ifAvailable: true}, function (lock) {
+        if (!lock) {
+          if (Module['onSecondTab']) Module['onSecondTab']();
+          return;
+        }
+        restore();
+        return new Promise(function () {});
+      });
     },
 
     keep: function () {
