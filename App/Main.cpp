@@ -2,21 +2,16 @@
 
 #include <CLI/CLI.hpp>
 #include <random>
-#include <thread>
 
-#include "Cloud/HttpTransport.h"
-#include "Embedded/EmbeddedSchool.h"
 #include "Game.h"
+#include "Graphics/FrameLoop.h"
 #include "Graphics/Window.h"
 #include "SceneList.h"
+#include "SchoolChoice.h"
+#include "ScreenState.h"
 
 namespace salita {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-/// Where the display does not pace the frames, this keeps the game from burning a core.
-constexpr std::chrono::microseconds ShortestFrame{1'000'000 / 150};
 
 struct Flags {
     std::optional<std::string> school;
@@ -38,8 +33,7 @@ std::string FirstScene(const Flags& flags) {
 void Play(const Flags& flags) {
     const std::string firstScene = FirstScene(flags);
     const std::string folder = flags.dataFolder.empty() ? DataFolder::DefaultPath() : flags.dataFolder;
-    auto school = flags.school ? ConnectToSchool(*flags.school, flags.schoolCertificate) : OpenEmbeddedSchool(folder);
-    Game game(folder, std::move(school), std::random_device()());
+    Game game(folder, ChooseSchool(flags.school, flags.schoolCertificate, folder), std::random_device()());
     Engine& engine = game.engine;
     engine.browser.opener = Window::OpenInBrowser;
 
@@ -51,20 +45,20 @@ void Play(const Flags& flags) {
     engine.ReadPicturesAhead();
     Window window({.title = "Salita", .fullscreen = flags.fullscreen});
 
-    auto lastFrame = Clock::now();
-    for (bool isFirst = true; window.Poll(engine.screen, engine.input); isFirst = false) {
-        // The first picture shows the scene as it opens, before any time has passed for the player.
-        const auto now = Clock::now();
-        const auto elapsed = now - std::exchange(lastFrame, now);
-        engine.Frame(isFirst ? 0 : std::chrono::duration<float>(elapsed).count());
+    // The first picture shows the scene as it opens, before any time has passed for the player.
+    ExposeScreenState();
+    RunFrames([&, isFirst = true](float seconds) mutable {
+        if (!window.Poll(engine.screen, engine.input)) return false;
+        engine.Frame(seconds);
         engine.Draw(window.GetPainter());
         window.Present();
-        if (isFirst) {
+        if (std::exchange(isFirst, false)) {
+            NoteFirstPicture();
             window.SetIcon(Sprite("Icons/app"));
             engine.mixer.OpenDevice();
         }
-        std::this_thread::sleep_until(now + ShortestFrame);
-    }
+        return true;
+    });
 }
 
 }  // namespace

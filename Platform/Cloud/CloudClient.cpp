@@ -75,6 +75,9 @@ public:
     ~Worker() {
         thread.request_stop();
         for (auto& call : calls) call.job->giveUp.request_stop();
+        // The thread waits without its stop token, since not every library can wait on one, so it is woken here.
+        const std::scoped_lock lock(mutex);
+        changed.notify_all();
     }
 
     void Add(Work work, CloudOwner owner, Completion completion) {
@@ -152,7 +155,8 @@ private:
     void Run(std::stop_token stop) {
         std::string token;
         std::unique_lock lock(mutex);
-        while (changed.wait(lock, stop, [this] { return !queue.empty(); }) && !stop.stop_requested()) {
+        const auto isWanted = [&] { return !queue.empty() || stop.stop_requested(); };
+        for (changed.wait(lock, isWanted); !stop.stop_requested(); changed.wait(lock, isWanted)) {
             const auto job = queue.front();
             lock.unlock();
             Response answer = Perform(*job, token);

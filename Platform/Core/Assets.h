@@ -5,8 +5,12 @@
 
 namespace salita {
 
-/// Where an asset lies: under `assets` beside the program in a build, under `share/salita` once installed.
+/// Where an asset lies: under `assets` beside the program in a build, under `share/salita` once installed, and under
+/// `/assets` among a page's preloaded files.
 std::filesystem::path AssetPath(std::string_view name);
+
+/// The folder that holds them.
+std::filesystem::path AssetFolder();
 
 /// The same for an asset that the game cannot do without. Throws when the file is missing.
 std::filesystem::path RequiredAssetPath(std::string_view name);

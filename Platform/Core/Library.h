@@ -17,11 +17,17 @@ public:
         function = reinterpret_cast<Function>(Address(name));
     }
 
+    /// A page opens no library: there the functions are linked in, and each is found by its address.
+    template <class Function>
+    void Find(Function& function, Function linked) const {
+        function = linked;
+    }
+
 private:
     void* Address(const char* name) const;
 
     std::string file;
-    void* handle;
+    [[maybe_unused]] void* handle;  // none in a page
 };
 
 /// The functions of a library that is opened the first time they are asked for: `Functions` is a struct of pointers,
@@ -40,6 +46,10 @@ const Functions& OpenOnce(const char* file, void (*find)(const Library&, Functio
 /// For a list of a library's functions, each given as `Each(prefix, name)`: a pointer typed as `prefix##name` and
 /// called `name`, and the step that finds it in `library` and stores it in `functions`.
 #define SALITA_LIBRARY_POINTER(prefix, name) decltype(&prefix##name) name = nullptr;
+#ifdef __EMSCRIPTEN__
+#define SALITA_LIBRARY_FIND(prefix, name) library.Find(functions.name, &prefix##name);
+#else
 #define SALITA_LIBRARY_FIND(prefix, name) library.Find(functions.name, #prefix #name);
+#endif
 
 }  // namespace salita

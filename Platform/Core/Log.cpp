@@ -29,7 +29,7 @@ void Write(Level level, std::string_view line) {
     // Lines quote what people typed, which must not start a line of its own or steer the terminal.
     const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7f; };
     std::string flat(line);
-    std::ranges::replace_if(flat, isControl, ' ');
+    std::replace_if(flat.begin(), flat.end(), isControl, ' ');
     std::fprintf(stderr, "[%s] %s\n", Prefix(level), flat.c_str());
 }
 

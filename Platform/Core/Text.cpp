@@ -59,7 +59,8 @@ bool IsWhiteSpace(char32_t character) {
 }
 
 bool IsBlank(std::string_view text) {
-    return std::ranges::all_of(Decode(text), IsWhiteSpace);
+    const auto characters = Decode(text);
+    return std::all_of(characters.begin(), characters.end(), IsWhiteSpace);
 }
 
 std::string Trim(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "Engine/Engine.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "Engine/Time.h"
@@ -66,7 +67,7 @@ void Engine::Draw(Painter& painter) {
     // Nothing behind a canvas that hides the whole screen can be seen, so it costs no drawing: a scene opens under
     // its cover.
     const auto canvases = Canvas::BackToFront();
-    const auto front = std::ranges::find_if(canvases.rbegin(), canvases.rend(), &Canvas::HidesScreen).base();
+    const auto front = std::find_if(canvases.rbegin(), canvases.rend(), std::mem_fn(&Canvas::HidesScreen)).base();
     if (const Camera* camera = Camera::Main(); camera && front == canvases.begin()) camera->Draw(painter);
     for (auto canvas = front == canvases.begin() ? front : std::prev(front); canvas != canvases.end(); ++canvas) {
         (*canvas)->Draw(painter);

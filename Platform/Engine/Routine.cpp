@@ -10,17 +10,16 @@ constexpr double Slack = 1e-5;  // keeps rounding from costing a wait one more f
 
 }  // namespace
 
-std::coroutine_handle<> Routine::ReturnToCaller::await_suspend(Frame finished) const noexcept {
+void Routine::ReturnToCaller::await_suspend(Frame finished) const noexcept {
     const promise_type& promise = finished.promise();
-    if (promise.caller && promise.run->IsAlive()) return promise.caller;
+    if (promise.caller && promise.run->IsAlive()) return promise.run->HandOver(promise.caller);
     promise.run->Stop();
-    return std::noop_coroutine();
 }
 
-Routine::Frame Routine::await_suspend(Frame caller) const {
+void Routine::await_suspend(Frame caller) const {
     frame.promise().run = caller.promise().run;
     frame.promise().caller = caller;
-    return frame;
+    caller.promise().run->HandOver(frame);
 }
 
 void Wait::await_suspend(Routine::Frame waiting) const {
@@ -52,7 +51,11 @@ RoutineRun::RoutineRun(Component& runOwner, Routine routine)
 }
 
 void RoutineRun::Resume() {
-    if (IsAlive()) innermost.resume();
+    if (!IsAlive()) return;
+    do {
+        isHandingOver = false;
+        innermost.resume();
+    } while (isHandingOver);
 }
 
 void RoutineRun::ResumeIfDue(bool afterPhysicsStep) {

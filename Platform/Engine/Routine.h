@@ -1,8 +1,8 @@
 #pragma once
 
-#include <coroutine>
 #include <utility>
 
+#include "Core/Compat.h"
 #include "Core/Ref.h"
 
 namespace salita {
@@ -20,8 +20,10 @@ public:
     struct promise_type;
     using Frame = std::coroutine_handle<promise_type>;
 
+    // A routine hands over to another by returning to RoutineRun::Resume, which resumes the next one: a handle returned
+    // from await_suspend would need tail calls, which older browsers' WebAssembly lacks.
     struct ReturnToCaller : std::suspend_always {
-        std::coroutine_handle<> await_suspend(Frame finished) const noexcept;
+        void await_suspend(Frame finished) const noexcept;
     };
 
     struct promise_type {
@@ -36,7 +38,7 @@ public:
     };
 
     bool await_ready() const { return false; }
-    Frame await_suspend(Frame caller) const;
+    void await_suspend(Frame caller) const;
     void await_resume() const {}
     // NOLINTEND(readability-identifier-naming)
 
@@ -84,10 +86,18 @@ public:
 
 private:
     friend struct Wait;
+    friend class Routine;
+
+    /// The next to go on without waiting: a routine that has just been called, or the caller of one that has ended.
+    void HandOver(std::coroutine_handle<> next) {
+        innermost = next;
+        isHandingOver = true;
+    }
 
     Component* owner;
     Routine root;
     std::coroutine_handle<> innermost;
+    bool isHandingOver = false;
     Wait wait;
     long waitingSinceFrame = 0;
 };

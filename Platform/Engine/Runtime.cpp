@@ -107,7 +107,8 @@ void Runtime::FreeDestroyed() {
 }
 
 const SceneEntry* Runtime::FindScene(std::string_view name) const {
-    const auto found = std::ranges::find(scenes, name, &SceneEntry::name);
+    const auto found =
+        std::find_if(scenes.begin(), scenes.end(), [&](const SceneEntry& scene) { return scene.name == name; });
     return found == scenes.end() ? nullptr : &*found;
 }
 

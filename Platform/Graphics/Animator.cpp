@@ -26,7 +26,8 @@ void Animator::OnLateFrame() {
 }
 
 void Animator::Play(std::string_view name) {
-    const std::size_t index = std::ranges::find(clips, name, &Clip::name) - clips.begin();
+    const std::size_t index =
+        std::find_if(clips.begin(), clips.end(), [&](const Clip& clip) { return clip.name == name; }) - clips.begin();
     if (index == clips.size() || index == current) return;
     current = index;
     seconds = 0;

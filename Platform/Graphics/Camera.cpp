@@ -19,8 +19,9 @@ Pose Camera::View() const {
 
 void Camera::Draw(Painter& painter) const {
     auto drawables = FindAll<Drawable>();
-    std::ranges::stable_sort(drawables, {},
-                             [](const Drawable* each) { return std::pair(each->sortingLayer, each->sortingOrder); });
+    std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable* a, const Drawable* b) {
+        return std::pair(a->sortingLayer, a->sortingOrder) < std::pair(b->sortingLayer, b->sortingOrder);
+    });
     const Pose view = View();
     for (const Drawable* drawable : drawables) {
         if (drawable->IsEnabled()) drawable->Draw(painter, view);

@@ -7,6 +7,7 @@
 #include <future>
 #include <thread>
 
+#include "Core/Compat.h"
 #include "Graphics/Pixels.h"
 #include "Graphics/Png.h"
 
@@ -58,7 +59,7 @@ PictureReader::~PictureReader() {
 }
 
 Pixels PictureReader::Take(const PictureFile& file) {
-    const std::size_t index = std::ranges::find(state->files, file) - state->files.begin();
+    const std::size_t index = std::find(state->files.begin(), state->files.end(), file) - state->files.begin();
     return index < state->files.size() && state->results[index].valid() ? state->results[index].get() : Read(file);
 }
 

@@ -21,7 +21,8 @@ void ChangeSeeThroughColors(SDL_Surface& surface, Change change) {
 
 Pixels::Pixels(Owned<SDL_Surface> plain) : surface(std::move(plain)) {
     for (int y = 0; y < surface->h && isOpaque; ++y) {
-        isOpaque = std::ranges::all_of(Row(*surface, y), [](Uint32 pixel) { return pixel >> 24 == 255; });
+        const auto row = Row(*surface, y);
+        isOpaque = std::all_of(row.begin(), row.end(), [](Uint32 pixel) { return pixel >> 24 == 255; });
     }
     if (!isOpaque)
         ChangeSeeThroughColors(*surface, [](Uint32 value, Uint32 alpha) { return (value * alpha + 127) / 255; });

@@ -68,7 +68,8 @@ Texture Textures::Upload(const Pixels& pixels) const {
 }
 
 void Textures::KeepOnly(const std::vector<PictureFile>& files, std::unique_ptr<PictureReader> reader) {
-    std::erase_if(pictures, [&](const auto& entry) { return std::ranges::count(files, entry.first) == 0; });
+    std::erase_if(pictures,
+                  [&](const auto& entry) { return std::count(files.begin(), files.end(), entry.first) == 0; });
     texts.clear();
     video = {};
 
@@ -81,7 +82,8 @@ void Textures::KeepOnly(const std::vector<PictureFile>& files, std::unique_ptr<P
 const Texture& Textures::Picture(Sprite sprite, float magnification) {
     const PictureFile sharp{sprite, 2};
     if (const auto found = pictures.find(sharp); found != pictures.end()) return found->second;
-    const auto file = std::ranges::count(awaited, sharp) != 0 ? sharp : PictureFile::For(sprite, magnification);
+    const auto file =
+        std::count(awaited.begin(), awaited.end(), sharp) != 0 ? sharp : PictureFile::For(sprite, magnification);
     Texture& texture = pictures[file];
     if (!texture.handle) {
         // Unless it began earlier, reading begins with the first picture that the scene draws, and uploading each
@@ -110,7 +112,7 @@ const Texture& Textures::Box(const BoxStyle& style, Vec2 pixels, float magnifica
     const float corner = std::ceil(std::max(style.radius, style.outlineWidth) * magnification) + 1;
     const Vec2 size{std::min(pixels.x, 2 * corner + 2),
                     std::min(pixels.y, 2 * (corner + std::ceil(style.lip * magnification)) + 2)};
-    auto found = std::ranges::find_if(boxes, [&](const BoxEntry& entry) {
+    auto found = std::find_if(boxes.begin(), boxes.end(), [&](const BoxEntry& entry) {
         return entry.style == style && entry.magnification == magnification && entry.texture.size == size;
     });
     if (found == boxes.end()) {

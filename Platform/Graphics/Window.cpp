@@ -7,6 +7,7 @@
 #include "Graphics/Painter.h"
 #include "Graphics/Png.h"
 #include "Graphics/Sdl.h"
+#include "Graphics/WindowSystem.h"
 #include "Input/Input.h"
 
 namespace salita {
@@ -56,8 +57,7 @@ Window::Display::Display() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // Left to itself, SDL would fall back on a window that nobody can see.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
+    WindowSystem::ChooseDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
     }
@@ -83,7 +83,7 @@ struct Window::State {
     }
 
     void Measure(Screen& screen);
-    void ShowTypingArea(const std::optional<Rect>& area);
+    void ShowTypingArea(const std::optional<Rect>& area, bool isSecret);
     void Translate(const SDL_Event& event, Input& input) const;
 };
 
@@ -99,15 +99,16 @@ void Window::State::Measure(Screen& screen) {
     canvas = screen.Canvas();
 }
 
-void Window::State::ShowTypingArea(const std::optional<Rect>& area) {
+void Window::State::ShowTypingArea(const std::optional<Rect>& area, bool isSecret) {
     if (area) {
         const auto toSystem = [&](float length) { return static_cast<int>(length * size.x / canvas.max.x); };
-        const SDL_Rect rect{toSystem(area->min.x), toSystem(canvas.max.y - area->max.y), toSystem(area->Size().x),
-                            toSystem(area->Size().y)};
-        SDL_SetTextInputRect(&rect);
+        WindowSystem::StartTyping({toSystem(area->min.x), toSystem(canvas.max.y - area->max.y),
+                                   toSystem(area->Size().x), toSystem(area->Size().y)},
+                                  isSecret);
+    } else if (std::exchange(isTyping, false)) {
+        WindowSystem::StopTyping();
     }
-    if (std::exchange(isTyping, area.has_value()) == area.has_value()) return;
-    area ? SDL_StartTextInput() : SDL_StopTextInput();
+    isTyping = area.has_value();
 }
 
 void Window::State::Translate(const SDL_Event& event, Input& input) const {
@@ -168,11 +169,12 @@ void Window::SetIcon(Sprite icon) {
 
 bool Window::Poll(Screen& screen, Input& input) {
     state->Measure(screen);
-    state->ShowTypingArea(input.typingArea);
+    state->ShowTypingArea(input.typingArea, input.isTypingSecret);
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
         state->Translate(event, input);
     }
+    WindowSystem::PostTyping(input);
     return true;
 }
 
@@ -185,7 +187,7 @@ void Window::Present() {
 }
 
 void Window::OpenInBrowser(const std::string& address) {
-    SDL_OpenURL(address.c_str());
+    WindowSystem::OpenInBrowser(address);
 }
 
 }  // namespace salita

@@ -21,14 +21,15 @@ void Input::BeginFrame() {
         const auto changedAlready = [&](const Pointer& pointer) {
             return pointer.id == event->id && (pointer.wasPressed || pointer.wasReleased);
         };
-        if (event && std::ranges::any_of(pointers, changedAlready)) break;
+        if (event && std::any_of(pointers.begin(), pointers.end(), changedAlready)) break;
         std::visit([this](const auto& any) { Apply(any); }, *next);
     }
     posted.erase(posted.begin(), next);
 }
 
 void Input::Apply(const PointerEvent& event) {
-    const auto pointer = std::ranges::find(pointers, event.id, &Pointer::id);
+    const auto pointer =
+        std::find_if(pointers.begin(), pointers.end(), [&](const Pointer& each) { return each.id == event.id; });
     if (pointer != pointers.end()) {
         pointer->movement += event.position - pointer->position;
         pointer->position = event.position;
@@ -63,7 +64,8 @@ void Input::Apply(FocusLost) {
 }
 
 const Pointer* Input::PrimaryPointer() const {
-    const auto found = std::ranges::find(pointers, false, &Pointer::isOnInterface);
+    const auto found =
+        std::find_if(pointers.begin(), pointers.end(), [](const Pointer& pointer) { return !pointer.isOnInterface; });
     return found == pointers.end() ? nullptr : &*found;
 }
 

@@ -9,7 +9,7 @@ namespace salita {
 namespace {
 
 bool Holds(const std::vector<Contacts::Pair>& pairs, const Contacts::Pair& wanted) {
-    return std::ranges::any_of(pairs, [&](const auto& pair) { return pair.IsSameAs(wanted); });
+    return std::any_of(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.IsSameAs(wanted); });
 }
 
 bool IsSimulated(const Collider* collider) {
@@ -27,8 +27,8 @@ bool Contacts::Pair::IsSameAs(const Pair& other) const {
 template <class Predicate>
 void Contacts::EndWhere(Predicate hasEnded) {
     // One at a time: an exit may destroy a collider, which comes back here for that one's pairs.
-    for (auto at = std::ranges::find_if(pairs, hasEnded); at != pairs.end();
-         at = std::ranges::find_if(pairs, hasEnded)) {
+    const auto next = [&] { return std::find_if(pairs.begin(), pairs.end(), hasEnded); };
+    for (auto at = next(); at != pairs.end(); at = next()) {
         const Pair ended = *at;
         pairs.erase(at);
         if (!Runtime::Current().IsUnloading()) {

@@ -9,7 +9,8 @@ namespace salita::Physics {
 
 std::vector<RayHit> RayCastAll(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
     auto hits = PhysicsWorld::Current().Cast(origin, direction.Normalized() * length, layers);
-    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     return hits;
 }
 

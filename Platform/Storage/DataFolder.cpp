@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "Core/Log.h"
 #include "Core/Text.h"
+#include "Storage/DeviceStorage.h"
 
 namespace salita {
 namespace {
@@ -62,14 +62,14 @@ DataFolder::DataFolder(std::string path) : path(std::move(path)) {
 }
 
 std::string DataFolder::DefaultPath() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "salita";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/salita";
+    return DeviceStorage::DefaultPath();
 }
 
 bool DataFolder::IsSafeInName(std::string_view text) {
     const auto isUnsafe = [](char32_t c) { return c == '/' || c == '\\' || c < 0x20 || (c >= 0x7f && c <= 0x9f); };
-    return !text.empty() && text.find("..") == text.npos && std::ranges::none_of(Decode(text), isUnsafe);
+    const auto characters = Decode(text);
+    return !text.empty() && text.find("..") == text.npos &&
+           std::none_of(characters.begin(), characters.end(), isUnsafe);
 }
 
 std::string DataFolder::PathOf(std::string_view name) const {
@@ -80,7 +80,10 @@ bool DataFolder::MakeFolder(std::string_view name) {
     const fs::path folder = PathOf(name);
     std::error_code error;
     // A new folder outlasts a power cut only once its parent has been flushed.
-    if (fs::create_directories(folder, error)) OpenFile(folder / "..", O_RDONLY | O_DIRECTORY).Flush();
+    if (fs::create_directories(folder, error)) {
+        OpenFile(folder / "..", O_RDONLY | O_DIRECTORY).Flush();
+        DeviceStorage::Keep();
+    }
     if (error) Log::Error("Could not make the folder {}: {}", folder.string(), error.message());
     return !error;
 }
@@ -125,12 +128,13 @@ bool DataFolder::Write(std::string_view name, std::string_view text) {
 
     // The new file is in place whatever this says, and some file systems cannot flush a folder at all.
     folder.Flush();
+    DeviceStorage::Keep();
     return true;
 }
 
 bool DataFolder::Delete(std::string_view name) {
     std::error_code error;
-    fs::remove(PathOf(name), error);
+    if (fs::remove(PathOf(name), error)) DeviceStorage::Keep();
     if (error) Log::Error("Could not delete {}: {}", PathOf(name), error.message());
     return !error;
 }

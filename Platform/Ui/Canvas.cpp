@@ -9,7 +9,8 @@ namespace salita {
 
 std::vector<Canvas*> Canvas::BackToFront() {
     auto canvases = FindAll<Canvas>();
-    std::ranges::stable_sort(canvases, {}, &Canvas::order);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->order < b->order; });
     return canvases;
 }
 

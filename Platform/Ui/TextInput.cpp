@@ -34,8 +34,8 @@ void TextInput::PassFocus(bool backward) {
         return PointerRouter::WidgetAt(widget->Bounds().Centre()) != widget;
     });
     if (inputs.empty()) return;
-    if (backward) std::ranges::reverse(inputs);
-    const auto at = std::ranges::find(inputs, focused.Get());
+    if (backward) std::reverse(inputs.begin(), inputs.end());
+    const auto at = std::find(inputs.begin(), inputs.end(), focused.Get());
     (at == inputs.end() || at + 1 == inputs.end() ? inputs.front() : at[1])->Focus();
 }
 
@@ -51,7 +51,7 @@ void TextInput::SetText(std::string_view text) {
 
 std::u32string TextInput::ShownCharacters() const {
     auto shown = std::u32string(characters).insert(caret, composing);
-    if (isPassword) std::ranges::fill(shown, U'•');
+    if (isPassword) std::fill(shown.begin(), shown.end(), U'•');
     return shown;
 }
 
@@ -71,6 +71,7 @@ void TextInput::Focus() {
     caret = characters.size();
     lastEditTime = Time::RealNow();
     Input::Current().typingArea = Get<Widget>()->Bounds();
+    Input::Current().isTypingSecret = isPassword;
 }
 
 void TextInput::Unfocus() {

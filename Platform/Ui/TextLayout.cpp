@@ -69,7 +69,7 @@ private:
 TextLayout TextLayout::Fit(std::string_view text, Font wanted, Vec2 box) {
     auto characters = Decode(text);
     const auto isControl = [](char32_t c) { return c != '\n' && (c < ' ' || c == 0x7f); };
-    std::ranges::replace_if(characters, isControl, U' ');
+    std::replace_if(characters.begin(), characters.end(), isControl, U' ');
 
     for (Font font = wanted;; font.size -= font.size > SizeForBreakingWords + 1 ? 2 : 1) {
         Wrapper wrapper(font, box.x);

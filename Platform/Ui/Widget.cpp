@@ -70,7 +70,8 @@ bool Widget::Hides(const Brush& parent, const Rect& area) const {
     };
     const Rect painted = brush->pose.Enclose(brush->rect);
     const bool isClipped = clipsChildren && !(painted.Contains(area.min) && painted.Contains(area.max));
-    return !isClipped && std::ranges::any_of(Owner().Children(), hides);
+    const auto& children = Owner().Children();
+    return !isClipped && std::any_of(children.begin(), children.end(), hides);
 }
 
 void Widget::Paint(Painter& painter, const Brush& parent) const {

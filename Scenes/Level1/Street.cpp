@@ -55,7 +55,10 @@ void AddLaundryHints(Level& level, Vec2 overLinda) {
     const auto isNear = [&dude = level.dude.object](const Component* thing) {
         return thing && Distance(thing->Position(), dude.Position()) < 1.6f;
     };
-    const auto isAtLaundry = [=] { return std::ranges::any_of(FindAll<SinampayCollectible>(), isNear); };
+    const auto isAtLaundry = [=] {
+        const auto laundry = FindAll<SinampayCollectible>();
+        return std::any_of(laundry.begin(), laundry.end(), isNear);
+    };
     const auto isAtCoin = [=] { return isNear(FindFirst<CoinCollectible>()); };
 
     ShowWhile(level, manager.sinampayCounterText->Owner(), std::not_fn(isDelivered));

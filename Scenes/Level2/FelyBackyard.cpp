@@ -138,7 +138,7 @@ Advice Advise(const Dude& dude, const Level2TrashCompletionManager& chore) {
 
     const auto left = FindAll<TrashItem>();
     const auto isOnRoof = [](const TrashItem* item) { return item->Position().y > Roof; };
-    if (std::ranges::all_of(left, isOnRoof))
+    if (std::all_of(left.begin(), left.end(), isOnRoof))
         return {pictureOf(left.front()), "May kalat pa sa bubong ni Aling Fely!\nPaano ka aakyat?"};
     return {Broom.picture, "Lapitan ang kalat para madakot ito.\nTumalon kung mataas."};
 }

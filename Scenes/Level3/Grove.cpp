@@ -151,13 +151,14 @@ void AddPadlockHints(Level& level, const Padlocks& padlocks) {
     const auto isSolved = [&manager = level.manager] { return manager.IsPuzzleSolved(); };
     const auto isAtGate = [&] { return hands.Position().x > GateFoot.x - 7; };
     const auto isAtPadlock = [padlocks, &hands] {
-        return std::ranges::any_of(padlocks, [&](const Ref<Object>& padlock) {
+        return std::any_of(padlocks.begin(), padlocks.end(), [&](const Ref<Object>& padlock) {
             return padlock && Distance(padlock->Position(), hands.Position()) < 2.2f;
         });
     };
     const auto needsKey = [=, &hands] { return isAtPadlock() && !hands.IsRidingBird() && !hands.HasHeldTool(); };
     const auto isKeyNear = [&hands] {
-        return std::ranges::any_of(FindAll<PanungkitTool>(), [&](const PanungkitTool* tool) {
+        const auto tools = FindAll<PanungkitTool>();
+        return std::any_of(tools.begin(), tools.end(), [&](const PanungkitTool* tool) {
             return tool->toolType == HeldToolType::Susi && Distance(tool->Position(), hands.Position()) < 4;
         });
     };
@@ -210,7 +211,7 @@ void BuildGrove(Scene& scene) {
     AddOldGate(level);
     AddUndergrowth(level);
     AddTally(level, "Kandado", "lock", std::ssize(padlocks),
-             [padlocks] { return std::ranges::count(padlocks, true, std::logical_not()); });
+             [padlocks] { return std::count_if(padlocks.begin(), padlocks.end(), std::logical_not()); });
     AddPadlockHints(level, padlocks);
 }
 

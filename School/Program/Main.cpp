@@ -60,6 +60,15 @@ std::size_t AllowMostOpenFiles() {
     return files.rlim_cur;
 }
 
+/// The web build that `cmake --install` put beside the program's folder (or in web/ within it), if there is one.
+std::filesystem::path InstalledGame() {
+    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    for (const auto& folder : {programFolder / "web", programFolder.parent_path() / "share" / "salita" / "web"}) {
+        if (std::filesystem::is_regular_file(folder / "index.html")) return folder;
+    }
+    return {};
+}
+
 void Serve(const std::string& database, ServerSettings settings) {
     settings.crowd = std::min(settings.crowd, AllowMostOpenFiles() * 3 / 4);
     std::signal(SIGPIPE, SIG_IGN);
@@ -75,7 +84,8 @@ void Serve(const std::string& database, ServerSettings settings) {
         Log::Error("The school's database cannot be written, so nobody can sign in until it can: {}",
                    check.status.message);
     }
-    Log::Info("Serving the school at {}", server.Address());
+    Log::Info("Serving the school at {}{}", server.Address(),
+              settings.game.empty() ? "" : ", and the game from " + settings.game.string());
     int received = 0;
     sigwait(&endings, &received);
     Log::Info("Stopping once the requests under way are answered");
@@ -126,7 +136,14 @@ int Run(int argc, char** argv) {
     auto* key = serve->add_option("--key", settings.key, "The certificate's private key")->type_name("FILE");
     certificate->needs(key);
     key->needs(certificate);
-    serve->callback([&] { Serve(database, settings); });
+    auto* game = serve->add_option("--game", settings.game,
+                                   "The web build's folder, served at / (by default the installed "
+                                   "share/salita/web, where there is one)");
+    game->type_name("DIR");
+    serve->callback([&] {
+        if (game->count() == 0) settings.game = InstalledGame();
+        Serve(database, settings);
+    });
 
     try {
         app.parse(argc, argv);

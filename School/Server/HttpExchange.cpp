@@ -2,6 +2,9 @@
 
 #include <strings.h>
 
+#include <cstdlib>
+#include <functional>
+
 #include "Cloud/Model/Wire.h"
 #include "Core/Log.h"
 #include "Core/Text.h"
@@ -10,7 +13,43 @@
 namespace salita {
 namespace {
 
-constexpr char ContentPolicy[] = "default-src 'self'; img-src 'self' data:; form-action 'none'; frame-ancestors 'none'";
+std::string_view TrimmedSpace(std::string_view text) {
+    const auto start = text.find_first_not_of(" \t");
+    if (start == text.npos) return {};
+    return text.substr(start, text.find_last_not_of(" \t") - start + 1);
+}
+
+/// Calls `each` with every item of a header's comma-separated list, trimmed, until it returns true.
+bool AnyItem(std::string_view list, const std::function<bool(std::string_view)>& each) {
+    while (!list.empty()) {
+        const auto comma = list.find(',');
+        if (each(TrimmedSpace(list.substr(0, comma)))) return true;
+        list = comma == list.npos ? std::string_view() : list.substr(comma + 1);
+    }
+    return false;
+}
+
+/// As `Accept-Encoding` says: "gzip", or "*", without a weight of zero.
+bool AcceptsGzip(std::string_view accepted) {
+    return AnyItem(accepted, [](std::string_view item) {
+        const auto semicolon = item.find(';');
+        const auto name = TrimmedSpace(item.substr(0, semicolon));
+        if (name != "gzip" && name != "x-gzip" && name != "*") return false;
+        if (semicolon == item.npos) return true;
+        const auto weight = TrimmedSpace(item.substr(semicolon + 1));
+        return !weight.starts_with("q=") || std::strtod(std::string(weight.substr(2)).c_str(), nullptr) > 0;
+    });
+}
+
+/// As `If-None-Match` says, where a weak tag matches too.
+bool HasTag(std::string_view tags, std::string_view tag) {
+    return AnyItem(tags, [&](std::string_view item) { return item == "*" || item == tag || item.substr(2) == tag; });
+}
+
+/// A variant of the content has a tag of its own.
+std::string GzipTag(std::string_view tag) {
+    return std::string(tag.substr(0, tag.size() - 1)) + "-gzip\"";
+}
 
 }  // namespace
 
@@ -53,23 +92,44 @@ void HttpExchange::Answer(const Response& response, std::optional<int> chosenSta
 }
 
 void HttpExchange::Answer(const WebFile& found) {
-    status = MHD_HTTP_OK;
     file = &found;
+    isGzipped = !found.gzipped.empty() && AcceptsGzip(Header("Accept-Encoding"));
+    const auto tag = isGzipped ? GzipTag(found.etag) : found.etag;
+    status = !tag.empty() && HasTag(Header("If-None-Match"), tag) ? MHD_HTTP_NOT_MODIFIED : MHD_HTTP_OK;
 }
 
 MHD_Result HttpExchange::Send() {
     // The website outlives every connection, so its files need no copy.
-    const std::string& content = file ? file->content : json;
+    static const std::string nothing;
+    const std::string& content = !file                             ? json
+                                 : status == MHD_HTTP_NOT_MODIFIED ? nothing
+                                 : isGzipped                       ? file->gzipped
+                                                                   : file->content;
     MHD_Response* response = Http().create_response_from_buffer(content.size(), const_cast<char*>(content.data()),
                                                                 file ? MHD_RESPMEM_PERSISTENT : MHD_RESPMEM_MUST_COPY);
     if (!response) {
         LogRefusal("there is no memory for its answer");
         return MHD_NO;
     }
-    Http().add_response_header(response, "Content-Type", file ? file->contentType : "application/json");
-    Http().add_response_header(response, "Cache-Control", file ? "max-age=600" : "no-store");
-    Http().add_response_header(response, "X-Content-Type-Options", "nosniff");
-    if (file) Http().add_response_header(response, "Content-Security-Policy", ContentPolicy);
+    const auto header = [response](const char* name, const std::string_view value) {
+        Http().add_response_header(response, name, std::string(value).c_str());
+    };
+    header("X-Content-Type-Options", "nosniff");
+    if (file) {
+        header("Content-Type", file->contentType);
+        header("Cache-Control", file->cacheControl);
+        if (file->contentPolicy) header("Content-Security-Policy", file->contentPolicy);
+        if (!file->etag.empty()) header("ETag", isGzipped ? GzipTag(file->etag) : file->etag);
+        if (!file->gzipped.empty()) header("Vary", "Accept-Encoding");
+        if (isGzipped) header("Content-Encoding", "gzip");
+        // Only a page that shares nothing with other sites may run the game's threads.
+        header("Cross-Origin-Opener-Policy", "same-origin");
+        header("Cross-Origin-Embedder-Policy", "require-corp");
+        header("Cross-Origin-Resource-Policy", "same-origin");
+    } else {
+        header("Content-Type", "application/json");
+        header("Cache-Control", "no-store");
+    }
     const auto result = Http().queue_response(connection, status, response);
     Http().destroy_response(response);
     if (result == MHD_NO) LogRefusal("its answer cannot be sent");

@@ -47,6 +47,7 @@ public:
 private:
     int status = 0;
     const WebFile* file = nullptr;
+    bool isGzipped = false;
     std::string json;
 };
 

@@ -73,7 +73,10 @@ void RefuseUnsafeSettings(Store& store, const ServerSettings& settings, const Li
 class Server::Daemon {
 public:
     Daemon(Store& store, const ServerSettings& settings)
-        : school(store), isSignUpOnly(settings.isSignUpOnly), watch(settings.patience, settings.crowd) {
+        : school(store),
+          isSignUpOnly(settings.isSignUpOnly),
+          website(LoadWebsite(settings.game)),
+          watch(settings.patience, settings.crowd) {
         ListenAddress listenAddress(settings.listen);
         RefuseUnsafeSettings(store, settings, listenAddress);
         Start(settings, listenAddress);
@@ -258,7 +261,7 @@ private:
     const bool isSignUpOnly;
     const std::string_view signInPath = Wire::Endpoint({SignInRequest()});
     const std::string_view signUpPath = Wire::Endpoint({SignUpRequest()});
-    const Website website = LoadWebsite();
+    const Website website;
     std::string certificate;
     std::string key;
 

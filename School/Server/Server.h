@@ -14,6 +14,9 @@ struct ServerSettings {
     std::filesystem::path certificate;
     std::filesystem::path key;
 
+    /// The web build of the game, served at `/`; none when empty.
+    std::filesystem::path game;
+
     /// For a game that serves the sign-up page of its embedded school: nothing else can be asked of it.
     bool isSignUpOnly = false;
 

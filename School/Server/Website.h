@@ -1,19 +1,31 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 
 namespace salita {
 
 struct WebFile {
-    const char* contentType;
+    const char* contentType = nullptr;
     std::string content;
+
+    /// The same content as gzip, or "" where that would not save enough to be worth it.
+    std::string gzipped;
+
+    /// Quoted, from the content's hash, or "" for none.
+    std::string etag;
+
+    const char* cacheControl = "max-age=600";
+    const char* contentPolicy = nullptr;
 };
 
 /// By the path of their address.
 using Website = std::map<std::string, WebFile, std::less<>>;
 
-/// The sign-up page and what it shows, read from the assets. No request's path ever reaches the file system.
-Website LoadWebsite();
+/// The sign-up page and what it shows, read from the assets, and the web build of the game from `gameFolder` when one
+/// is given: its `index.html` at `/`. Files are read once, here; no request's path ever reaches the file system.
+/// Throws when the game's folder cannot be read or holds no page.
+Website LoadWebsite(const std::filesystem::path& gameFolder = {});
 
 }  // namespace salita

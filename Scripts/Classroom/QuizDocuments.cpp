@@ -60,7 +60,9 @@ std::vector<QuizQuestionData> ReadQuestions(const std::vector<Document>& documen
             .correctAnswer = document["correctAnswer"].ToText(),
         });
     }
-    std::ranges::stable_sort(questions, {}, &QuizQuestionData::questionNumber);
+    std::stable_sort(questions.begin(), questions.end(), [](const QuizQuestionData& a, const QuizQuestionData& b) {
+        return a.questionNumber < b.questionNumber;
+    });
     return questions;
 }
 

@@ -23,8 +23,9 @@ std::optional<Vec2> FindClearSpot(Vec2 start, const Rect& shape, const std::vect
 }
 
 bool IsInsideSolid(Vec2 point, LayerMask layers) {
-    return std::ranges::any_of(Physics::OverlapPoint(point, layers),
-                               [](const Collider* collider) { return !collider->isTrigger && !collider->isOneWay; });
+    const auto colliders = Physics::OverlapPoint(point, layers);
+    return std::any_of(colliders.begin(), colliders.end(),
+                       [](const Collider* collider) { return !collider->isTrigger && !collider->isOneWay; });
 }
 
 std::optional<Vec2> AtDudesFeet(float standingHeight) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "Storage/Preferences.h"
@@ -17,7 +18,7 @@ namespace {
 using namespace StudentFiles;
 
 bool Contains(const std::vector<int>& list, int value) {
-    return std::ranges::find(list, value) != list.end();
+    return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 StoreResult NoStudentToChange() {

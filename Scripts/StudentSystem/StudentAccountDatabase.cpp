@@ -27,8 +27,14 @@ bool IsPositionIn(const auto& list, int position) {
     return position >= 0 && position < std::ssize(list);
 }
 
+auto FindIndexEntry(auto& entries, std::string_view studentId) {
+    return std::find_if(entries.begin(), entries.end(),
+                        [&](const StudentIndexEntry& entry) { return entry.studentId == studentId; });
+}
+
 bool IsNameTakenByAnother(const StudentProfile& student) {
-    return std::ranges::any_of(LoadStudents(), [&](const StudentProfile& other) {
+    const auto students = LoadStudents();
+    return std::any_of(students.begin(), students.end(), [&](const StudentProfile& other) {
         return other.studentId != student.studentId &&
                EqualsIgnoringCase(Trim(other.studentName), Trim(student.studentName));
     });
@@ -36,7 +42,7 @@ bool IsNameTakenByAnother(const StudentProfile& student) {
 
 bool EnsureIndexed(const std::string& studentId) {
     StudentIndexList index = LoadIndex();
-    if (std::ranges::count(index.students, studentId, &StudentIndexEntry::studentId) > 0) return true;
+    if (FindIndexEntry(index.students, studentId) != index.students.end()) return true;
     index.students.push_back({studentId});
     return SaveIndex(index);
 }
@@ -137,7 +143,7 @@ bool DeleteStudent(int index) {
 
 int FindIndexPosition(std::string_view studentId) {
     const auto entries = LoadIndex().students;
-    const auto found = std::ranges::find(entries, studentId, &StudentIndexEntry::studentId);
+    const auto found = FindIndexEntry(entries, studentId);
     return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
 

@@ -14,6 +14,12 @@ namespace {
 template <class T, class Record>
 concept Is = std::same_as<std::remove_const_t<T>, Record>;
 
+template <class T>
+concept IsList = requires(T& list) {
+    list.begin();
+    list.end();
+};
+
 // Each record's keys in the order of its file, listed once for both reading and writing.
 
 void ForEachField(Is<StudentProgressData> auto& progress, auto visit) {
@@ -57,7 +63,7 @@ bool FromJson(const nlohmann::json& json, T& value) {
         const bool fits = Is<T, int> ? Json::IsInt(json) : json.is_string();
         if (fits) json.get_to(value);
         return fits;
-    } else if constexpr (std::ranges::range<T>) {
+    } else if constexpr (IsList<T>) {
         const auto append = [&](const nlohmann::json& item) { return FromJson(item, value.emplace_back()); };
         return json.is_array() && std::all_of(json.begin(), json.end(), append);
     } else {
@@ -73,7 +79,7 @@ template <class T>
 nlohmann::ordered_json ToJson(const T& value) {
     if constexpr (Is<T, int> || Is<T, std::string>) {
         return value;
-    } else if constexpr (std::ranges::range<T>) {
+    } else if constexpr (IsList<T>) {
         auto list = nlohmann::ordered_json::array();
         for (const auto& item : value) list.push_back(ToJson(item));
         return list;

@@ -122,6 +122,25 @@ TEST_F(RuntimeTest, ARoutineEndsWithItsObjectEvenFromWithin) {
     EXPECT_FALSE(finished || cutShort);
 }
 
+Routine Count(int* count) {
+    ++*count;
+    co_return;
+}
+
+Routine CountTimes(int* count, int times) {
+    for (int i = 0; i < times; ++i) co_await Count(count);
+}
+
+// Each hand-over returns to the routine's runner, as a browser's WebAssembly may lack the tail calls that would
+// otherwise keep the stack flat: resumed one inside the other, these would overflow it.
+TEST_F(RuntimeTest, RoutinesThatEndAtOnceHandBackWithinTheFrameHoweverMany) {
+    Witness& witness = AddWitness();
+    int count = 0;
+    witness.StartRoutine(NoteAfter(CountTimes(&count, 200'000), &heard));
+    EXPECT_EQ(count, 200'000);
+    EXPECT_THAT(Heard(), ElementsAre("outer"));
+}
+
 TEST_F(RuntimeTest, ANewParentLeavesTheWorldPoseAsItWas) {
     Scene scene;
     Object& parent = scene.Add("Parent");

@@ -1,10 +1,8 @@
-#include <arpa/inet.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <csignal>
 #include <deque>
 
+#include "School/RawClient.h"
 #include "School/SchoolTest.h"
 
 namespace salita {
@@ -13,34 +11,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::StartsWith;
 using testing::ThrowsMessage;
-
-/// A client that sends whatever bytes it likes, from any address of the loopback network.
-class RawClient {
-public:
-    explicit RawClient(const std::string& address, const char* from = "127.0.0.1")
-        : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in client{AF_INET, 0, {}};
-        inet_pton(AF_INET, from, &client.sin_addr);
-        EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&client), sizeof client), 0);
-        const auto port = static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
-        const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
-    }
-
-    RawClient(const RawClient&) = delete;
-    ~RawClient() { close(socket); }
-
-    bool Send(std::string_view bytes) const { return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
-
-    /// "" once the server has hung up.
-    std::string Receive() const {
-        char bytes[4096];
-        return {bytes, static_cast<std::size_t>(std::max<ssize_t>(recv(socket, bytes, sizeof bytes, 0), 0))};
-    }
-
-private:
-    const int socket;
-};
 
 std::string Head(const std::string& path, const std::string& headers) {
     return "POST " + path + " HTTP/1.1\r\nHost: school\r\nContent-Type: application/json\r\n" + headers + "\r\n\r\n";

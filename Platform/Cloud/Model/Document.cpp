@@ -9,7 +9,7 @@ namespace salita {
 bool IsValidId(std::string_view id) {
     constexpr std::size_t LongestId = 256;
     const auto isForbidden = [](unsigned char c) { return c == '/' || c < ' ' || c == 0x7f; };
-    return !id.empty() && id.size() <= LongestId && std::ranges::none_of(id, isForbidden) && IsUtf8(id);
+    return !id.empty() && id.size() <= LongestId && std::none_of(id.begin(), id.end(), isForbidden) && IsUtf8(id);
 }
 
 std::string CloudPath(std::initializer_list<std::string_view> parts) {

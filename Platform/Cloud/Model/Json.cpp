@@ -34,7 +34,7 @@ Timestamp ParseTimestamp(std::string_view text) {
 
     const std::string full = std::string(text).append(Shape.substr(text.size()));
     const auto fits = [](char c, char shape) { return shape == '0' ? c >= '0' && c <= '9' : c == shape; };
-    if (!std::ranges::equal(full, Shape, fits)) throw refuse();
+    if (!std::equal(full.begin(), full.end(), Shape.begin(), Shape.end(), fits)) throw refuse();
 
     const auto number = [&](int from, int digits) { return std::stoi(full.substr(from, digits)); };
     const auto date = chrono::year(number(0, 4)) / number(5, 2) / number(8, 2);
@@ -105,7 +105,8 @@ JsonValue ParseJsonObject(std::string_view text) {
         return json;
     } catch (const JsonValue::parse_error& error) {
         // The library's own message quotes the input, which may be a password.
-        const auto line = 1 + std::ranges::count(text.substr(0, error.byte - 1), '\n');
+        const auto before = text.substr(0, error.byte - 1);
+        const auto line = 1 + std::count(before.begin(), before.end(), '\n');
         throw BadInput(fmt::format("This is not JSON: see line {}.", line));
     } catch (const JsonValue::out_of_range&) {
         throw BadInput("A number is too large.");
@@ -171,7 +172,7 @@ std::int64_t IntegerFromJson(const JsonValue& number) {
 void AllowMembers(const JsonValue& object, std::initializer_list<std::string_view> names) {
     if (!object.is_object()) throw BadInput("A JSON object is expected.");
     for (const auto& [name, member] : object.get_ref<const JsonValue::object_t&>()) {
-        if (std::ranges::find(names, name) != names.end()) continue;
+        if (std::find(names.begin(), names.end(), name) != names.end()) continue;
         throw BadInput(IsValidId(name) ? fmt::format("\"{}\" has no meaning here.", name) : "A name is malformed.");
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <stop_token>
-
 #include "Cloud/Model/Request.h"
+#include "Core/Compat.h"
 
 namespace salita {
 

@@ -26,7 +26,7 @@ void Require(bool holds, const char* complaint) {
 std::size_t CountIds(std::string_view path) {
     if (path.size() > LongestPath) return 0;
     const auto ids = Split(path, '/');
-    return std::ranges::all_of(ids, IsValidId) ? ids.size() : 0;
+    return std::all_of(ids.begin(), ids.end(), IsValidId) ? ids.size() : 0;
 }
 
 void ValidateName(std::string_view name) {
@@ -99,7 +99,8 @@ void ValidateCommit(const CommitRequest& commit) {
 }  // namespace
 
 bool IsUtf8(std::string_view text) {
-    return std::ranges::all_of(text, [](unsigned char c) { return c < 0x80; }) || Encode(Decode(text)) == text;
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; }) ||
+           Encode(Decode(text)) == text;
 }
 
 bool IsCollectionPath(std::string_view path) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Core/Compat.h"
 #include "Core/Text.h"
 
 namespace salita {

@@ -40,7 +40,7 @@ Body DecodeQuery(const JsonValue& json) {
 
 Write DecodeWrite(const JsonValue& json) {
     AllowMembers(json, {"kind", "path", "fields"});
-    const auto kind = std::ranges::find(WriteKinds, TextMember(json, "kind"));
+    const auto kind = std::find(WriteKinds.begin(), WriteKinds.end(), TextMember(json, "kind"));
     if (kind == WriteKinds.end()) throw BadInput("A write's kind must be set, merge, update or delete.");
     Write write{static_cast<Write::Kind>(kind - WriteKinds.begin()), TextMember(json, "path")};
     if (write.kind != Write::Kind::Delete) write.fields = FieldsFromJson(Member(json, "fields", Type::object));
@@ -80,6 +80,11 @@ constexpr std::array<Operation, std::variant_size_v<Body>> Operations{{
     {"/v1/query", DecodeQuery},
     {"/v1/commit", DecodeCommit},
 }};
+
+auto FindOperation(std::string_view endpoint) {
+    return std::find_if(Operations.begin(), Operations.end(),
+                        [&](const Operation& operation) { return operation.endpoint == endpoint; });
+}
 
 struct ErrorStatus {
     CloudError error;
@@ -122,7 +127,7 @@ std::string_view Endpoint(const Request& request) {
 }
 
 bool IsEndpoint(std::string_view path) {
-    return std::ranges::find(Operations, path, &Operation::endpoint) != Operations.end();
+    return FindOperation(path) != Operations.end();
 }
 
 std::string Encode(const Request& request) {
@@ -144,7 +149,7 @@ std::string Encode(const Request& request) {
 }
 
 Request DecodeRequest(std::string_view endpoint, std::string_view body) {
-    const auto operation = std::ranges::find(Operations, endpoint, &Operation::endpoint);
+    const auto operation = FindOperation(endpoint);
     if (operation == Operations.end()) throw BadInput("There is no such operation.");
     return {operation->decode(ParseJsonObject(body))};
 }
@@ -183,7 +188,8 @@ Response DecodeResponse(std::string_view body) {
 }
 
 int HttpStatus(CloudError error) {
-    const auto* found = std::ranges::find(ErrorStatuses, error, &ErrorStatus::error);
+    const auto* found = std::find_if(std::begin(ErrorStatuses), std::end(ErrorStatuses),
+                                     [&](const ErrorStatus& each) { return each.error == error; });
     return found == std::end(ErrorStatuses) ? 200 : found->status;
 }
 

@@ -57,7 +57,7 @@ Level2TrashCompletionManager::Level2TrashCompletionManager()
 
 int Level2TrashCompletionManager::CountSorted() const {
     const auto isSorted = [](const TrashItem* item) { return item && item->HasBeenSorted(); };
-    return static_cast<int>(std::ranges::count_if(trashItems, isSorted));
+    return static_cast<int>(std::count_if(trashItems.begin(), trashItems.end(), isSorted));
 }
 
 Level2TreeCompletionManager::Level2TreeCompletionManager()
@@ -67,7 +67,7 @@ Level2TreeCompletionManager::Level2TreeCompletionManager()
 
 int Level2TreeCompletionManager::CountPlanted() const {
     const auto isPlanted = [](const TreePlantingSpot* spot) { return spot && spot->IsCompleted(); };
-    return static_cast<int>(std::ranges::count_if(plantingSpots, isPlanted));
+    return static_cast<int>(std::count_if(plantingSpots.begin(), plantingSpots.end(), isPlanted));
 }
 
 }  // namespace salita

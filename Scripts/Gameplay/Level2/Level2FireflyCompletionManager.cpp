@@ -23,7 +23,8 @@ JarFireflyContainer* Level2FireflyCompletionManager::GetJarContainer() {
     const auto rank = [](const JarFireflyContainer* jar) {
         return std::pair{jar->GetStoredFireflies(), jar->Name().find("(Clone)") != std::string::npos};
     };
-    return jars.empty() ? nullptr : *std::ranges::max_element(jars, {}, rank);
+    const auto isBelow = [&](const JarFireflyContainer* a, const JarFireflyContainer* b) { return rank(a) < rank(b); };
+    return jars.empty() ? nullptr : *std::max_element(jars.begin(), jars.end(), isBelow);
 }
 
 bool Level2FireflyCompletionManager::IsGoalMet() {

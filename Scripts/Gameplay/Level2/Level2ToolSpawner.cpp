@@ -41,7 +41,7 @@ std::string NormalizeWord(std::string_view typedWord) {
 bool Level2ToolSpawner::TrySpawnTool(std::string_view typedWord) {
     const std::string phrase = NormalizeWord(typedWord);
     for (const ToolWords& tool : Tools) {
-        if (std::ranges::find(tool.phrases, phrase) == tool.phrases.end()) continue;
+        if (std::find(tool.phrases.begin(), tool.phrases.end(), phrase) == tool.phrases.end()) continue;
         Spawn(this->*tool.prefab, tool.displayName);
         return true;
     }

@@ -70,7 +70,7 @@ constexpr std::pair<std::string_view, std::string_view> Phrases[] = {{" banal na
 template <class T, std::size_t Count>
 const Meaning<T>* Lookup(const Meaning<T> (&table)[Count], std::string_view word) {
     for (const auto& meaning : table) {
-        if (std::ranges::count(meaning.words, word) > 0) return &meaning;
+        if (std::count(meaning.words.begin(), meaning.words.end(), word) > 0) return &meaning;
     }
     return nullptr;
 }

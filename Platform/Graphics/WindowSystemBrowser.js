@@ -1,0 +1,182 @@
+// The window's half in the page: typing through a hidden text box, the screen, and the address that the sign-up
+// button opens.
+mergeInto(LibraryManager.library, {
+  $SalitaTyping: {
+    box: null,
+    queue: [],  // [kind, text], as salita_take_typed hands them on
+    isComposing: false,
+    keys: {Enter: 1, Backspace: 1, Delete: 1, Tab: 1, ArrowLeft: 1, ArrowRight: 1, Home: 1, End: 1},
+
+    make: function () {
+      var box = document.createElement('input');
+      box.type = 'text';
+      box.id = 'salita-typing';
+      box.setAttribute('aria-hidden', 'true');
+      // Nothing may change a word on its way: no capitals, no corrections, no suggestions.
+      box.setAttribute('autocapitalize', 'off');
+      box.setAttribute('autocomplete', 'off');
+      box.setAttribute('autocorrect', 'off');
+      box.setAttribute('spellcheck', 'false');
+      box.setAttribute('inputmode', 'text');
+      box.setAttribute('enterkeyhint', 'go');
+      // Sixteen pixels keeps a phone's browser from zooming in on it.
+      box.style.cssText = 'position: fixed; opacity: 0; border: 0; padding: 0; margin: 0; font-size: 16px; ' +
+        'color: transparent; background: transparent; caret-color: transparent; outline: none; z-index: -1';
+      var queue = SalitaTyping.queue;
+      var text = function (data) {
+        if (data) queue.push([1, data.normalize('NFC')]);
+      };
+      var press = function (key) {
+        queue.push([3, key], [4, key]);
+      };
+      // The game's own keys reach it from here alone, not also through SDL's listeners on the window.
+      box.addEventListener('keydown', function (event) {
+        event.stopPropagation();
+        if (event.isComposing || event.keyCode === 229 || !SalitaTyping.keys[event.key]) return;
+        event.preventDefault();
+        queue.push([3, event.key === 'Tab' && event.shiftKey ? 'BackTab' : event.key]);
+      });
+      box.addEventListener('keyup', function (event) {
+        event.stopPropagation();
+        if (SalitaTyping.keys[event.key]) queue.push([4, event.key === 'Tab' && event.shiftKey ? 'BackTab' : event.key]);
+      });
+      box.addEventListener('keypress', function (event) {
+        event.stopPropagation();
+      });
+      // What an on-screen keyboard sends; what it puts together arrives as composition.
+      box.addEventListener('beforeinput', function (event) {
+        if (SalitaTyping.isComposing || event.isComposing) return;
+        switch (event.inputType) {
+          case 'insertText':
+          case 'insertReplacementText':
+            text(event.data);
+            break;
+          case 'insertLineBreak':
+          case 'insertParagraph':
+            press('Enter');
+            break;
+          case 'deleteContentBackward':
+          case 'deleteWordBackward':
+            press('Backspace');
+            break;
+          case 'deleteContentForward':
+            press('Delete');
+            break;
+          default:
+            return;
+        }
+        event.preventDefault();
+      });
+      box.addEventListener('compositionstart', function () {
+        SalitaTyping.isComposing = true;
+      });
+      box.addEventListener('compositionupdate', function (event) {
+        queue.push([2, event.data || '']);
+      });
+      box.addEventListener('compositionend', function (event) {
+        SalitaTyping.isComposing = false;
+        queue.push([1, (event.data || '').normalize('NFC')]);
+        box.value = '';
+      });
+      box.addEventListener('input', function () {
+        if (!SalitaTyping.isComposing) box.value = '';
+      });
+      document.body.appendChild(box);
+      return box;
+    },
+  },
+
+  salita_start_typing__deps: ['$SalitaTyping'],
+  salita_start_typing: function (x, y, width, height, isSecret) {
+    var box = SalitaTyping.box || (SalitaTyping.box = SalitaTyping.make());
+    // A keyboard learns the words typed into a text box, and would offer a guardian's password to the next child.
+    var type = isSecret ? 'password' : 'text';
+    if (box.type !== type) {
+      box.blur();
+      box.type = type;
+    }
+    var canvas = Module['canvas'].getBoundingClientRect();
+    box.style.left = canvas.left + x + 'px';
+    box.style.top = canvas.top + y + 'px';
+    box.style.width = Math.max(width, 1) + 'px';
+    box.style.height = Math.max(height, 1) + 'px';
+    if (document.activeElement !== box) {
+      box.value = '';
+      box.focus({preventScroll: true});
+    }
+  },
+
+  salita_stop_typing__deps: ['$SalitaTyping'],
+  salita_stop_typing: function () {
+    var box = SalitaTyping.box;
+    if (box && document.activeElement === box) box.blur();
+    SalitaTyping.isComposing = false;
+  },
+
+  salita_take_typed__deps: ['$SalitaTyping'],
+  salita_take_typed: function (text, size) {
+    var next = SalitaTyping.queue.shift();
+    if (!next) return 0;
+    stringToUTF8(next[1], text, size);
+    return next[0];
+  },
+
+  // A new tab, where the browser allows one, else this tab: the game's progress is kept either way.
+  salita_open_address: function (address) {
+    var url = UTF8ToString(address);
+    var opened = window.open(url, '_blank');
+    if (opened) {
+      opened.opener = null;
+    } else {
+      location.assign(url);
+    }
+  },
+
+  // The screen: full screen and landscape on the first tap, where the browser allows it; sound from the first touch,
+  // and none while the tab is hidden, when the game stops with its frames.
+  $SalitaScreen__postset: 'if (!ENVIRONMENT_IS_PTHREAD) SalitaScreen.watch();',
+  $SalitaScreen: {
+    wasHidden: false,
+
+    sound: function () {
+      return Module['SDL2'] && Module['SDL2'].audioContext;
+    },
+
+    watch: function () {
+      // SDL resumes its sound on a touch's start, which a browser does not count as the player's permission; the
+      // end of a tap, a click and a key do count.
+      var wake = function () {
+        var sound = SalitaScreen.sound();
+        if (sound && sound.state === 'suspended' && !document.hidden) sound.resume();
+      };
+      ['pointerup', 'touchend', 'click', 'keydown'].forEach(function (type) {
+        addEventListener(type, wake, true);
+      });
+      var fill = function (event) {
+        if (event.pointerType !== 'touch') return;
+        removeEventListener('pointerup', fill, true);
+        if (document.fullscreenElement || !document.fullscreenEnabled) return;
+        document.documentElement.requestFullscreen({navigationUI: 'hide'}).then(function () {
+          if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+        }).catch(function () {});
+      };
+      addEventListener('pointerup', fill, true);
+      document.addEventListener('visibilitychange', function () {
+        var sound = SalitaScreen.sound();
+        if (document.hidden) {
+          SalitaScreen.wasHidden = true;
+          if (sound) sound.suspend();
+        } else if (sound) {
+          sound.resume();
+        }
+      });
+    },
+  },
+
+  salita_take_was_hidden__deps: ['$SalitaScreen'],
+  salita_take_was_hidden: function () {
+    var was = SalitaScreen.wasHidden;
+    SalitaScreen.wasHidden = false;
+    return was;
+  },
+});

@@ -1,0 +1,304 @@
+#include <cmath>
+
+#include "Admin/Admin.h"
+#include "Core/Assets.h"
+#include "School/Browser.h"
+#include "School/SchoolTest.h"
+
+namespace salita {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Point {
+    double x, y;
+};
+
+/// The web build in headless Chromium, on a tablet's landscape screen, played by touch and an on-screen keyboard.
+/// It finds its way by what the game says its screen shows (`salitaScreen`, see App/ScreenState.h).
+class GameInBrowser {
+public:
+    GameInBrowser(const std::string& address, const std::string& certificate)
+        : browser(address + "/", {.width = 1280, .height = 800, .pixelRatio = 1, .trustedCertificate = certificate}) {
+        browser.WaitUntil("the game", "typeof window.salitaScreen == 'function'");
+    }
+
+    json State(const std::vector<std::string>& names = {}) {
+        return json::parse(
+            browser.Evaluate(fmt::format("JSON.stringify(salitaScreen({}))", json(names).dump())).get<std::string>());
+    }
+
+    /// Lets the game draw two frames, so that it has seen whatever was sent before.
+    void NextFrames() {
+        browser.Evaluate("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))");
+    }
+
+    /// From a fraction of the screen to the page.
+    Point OnPage(const json& place) {
+        const auto canvas =
+            json::parse(browser.Evaluate("JSON.stringify(document.querySelector('canvas').getBoundingClientRect())")
+                            .get<std::string>());
+        return {canvas["left"].get<double>() + place[0].get<double>() * canvas["width"].get<double>(),
+                canvas["top"].get<double>() + place[1].get<double>() * canvas["height"].get<double>()};
+    }
+
+    std::optional<json> Control(const std::string& name) {
+        const json state = State();
+        for (const auto& control : state["controls"]) {
+            const auto& texts = control["texts"];
+            if (control["name"] == name || std::find(texts.begin(), texts.end(), name) != texts.end()) return control;
+        }
+        return std::nullopt;
+    }
+
+    /// Fails saying what the screen showed instead.
+    void WaitUntil(const std::string& what, const std::function<bool()>& holds) {
+        try {
+            WaitFor(what, [&] { return holds() || (NextFrames(), false); });
+        } catch (const std::runtime_error& error) {
+            browser.SaveScreenshot(SCREENS "/browser-failed.png");
+            throw std::runtime_error(fmt::format("{}; the screen shows {}, and {}", error.what(), State().dump(),
+                                                 SCREENS "/browser-failed.png"));
+        }
+    }
+
+    void WaitForScene(const std::string& name) {
+        WaitUntil("the scene " + name, [&] { return State()["scene"] == name; });
+    }
+
+    bool Shows(const std::string& text) {
+        const auto texts = State()["texts"];
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const json& shown) { return shown.get<std::string>().find(text) != std::string::npos; });
+    }
+
+    void WaitForText(const std::string& text) {
+        WaitUntil("the text " + text, [&] { return Shows(text); });
+    }
+
+    /// Once the control has come to rest, since panels slide in and lists scroll on.
+    void Touch(const std::string& control) {
+        json centre;
+        WaitUntil("the control " + control + " at rest", [&] {
+            const auto found = Control(control);
+            const bool isStill = found && (*found)["centre"] == centre;
+            if (found) centre = (*found)["centre"];
+            return isStill || (NextFrames(), false);
+        });
+        const auto point = OnPage(centre);
+        browser.Touch(point.x, point.y);
+        NextFrames();
+    }
+
+    void Lift() {
+        browser.Lift();
+        NextFrames();
+    }
+
+    void Tap(const std::string& control) {
+        Touch(control);
+        Lift();
+    }
+
+    /// Taps a text input, clears it as a keyboard's delete key would, and sends each piece as a keyboard does.
+    void Fill(const std::string& input, const std::vector<std::pair<std::string, std::vector<std::string>>>& pieces) {
+        Tap(input);
+        browser.Evaluate("document.activeElement.select && document.activeElement.select()");
+        for (const auto& [text, composing] : pieces) browser.SendText(text, composing);
+        NextFrames();
+    }
+
+    Point Where(const std::string& thing) {
+        json at;
+        WaitUntil(thing, [&] { return (at = State({thing})["points"][thing]["at"]).is_array(); });
+        return OnPage(at);
+    }
+
+    /// On the page, from one thing to another in the same picture, since the camera follows Dude.
+    Point Offset(const std::string& from, const std::string& to) {
+        json points;
+        WaitUntil(from + " and " + to, [&] {
+            points = State({from, to})["points"];
+            return points.contains(from) && points.contains(to);
+        });
+        const Point a = OnPage(points[from]["at"]), b = OnPage(points[to]["at"]);
+        return {b.x - a.x, b.y - a.y};
+    }
+
+    /// Holds a button until what the test waits for has happened.
+    void HoldUntil(const std::string& control, const std::string& what, const std::function<bool()>& holds) {
+        Touch(control);
+        WaitUntil(what, holds);
+        Lift();
+    }
+
+    /// Drags a new thing, once it has come to rest, onto another.
+    /// Holds ▶, and hops as a child would whenever Dude stops against something.
+    void WalkRightUntil(const std::string& what, const std::function<bool()>& holds) {
+        Touch("Right");
+        double lastX = Where("Dude").x;
+        int stalled = 0;
+        WaitUntil(what, [&] {
+            if (holds()) return true;
+            const double x = Where("Dude").x;
+            stalled = std::abs(std::exchange(lastX, x) - x) < 1 ? stalled + 1 : 0;
+            if (stalled == 10) {
+                Lift();
+                Tap("Jump");
+                Touch("Right");
+                stalled = 0;
+            }
+            return false;
+        });
+        Lift();
+    }
+
+    void Drag(const std::string& thing, const std::string& target) {
+        Point from = Where(thing);
+        WaitUntil(thing + " at rest", [&] {
+            NextFrames();
+            const Point now = Where(thing);
+            const double moved = std::abs(now.x - from.x) + std::abs(now.y - from.y);
+            from = now;
+            return moved < 0.5;
+        });
+        const Point to = Where(target);
+        browser.Touch(from.x, from.y);
+        NextFrames();
+        for (int step = 1; step <= 12; ++step) {
+            browser.TouchMove(from.x + (to.x - from.x) * step / 12, from.y + (to.y - from.y) * step / 12);
+            NextFrames();
+        }
+        Lift();
+    }
+
+    void OpenStudent(const std::string& name) {
+        for (int swipe = 0; swipe < 8 && !Control(name); ++swipe) {
+            browser.Touch(770, 400);
+            for (int step = 1; step <= 6; ++step) {
+                browser.TouchMove(770 - step * 45, 400);
+                NextFrames();
+            }
+            Lift();
+        }
+        Tap(name);
+        WaitForScene("HomePageScene");
+    }
+
+    void SignInToTheDemo() {
+        WaitForScene("MainMenuScene");
+        Tap("Play");
+        WaitForScene("GuardianLoginScene");
+        Fill("Email", {{"ana@example.org", {}}});
+        Fill("Password", {{"salita123", {}}});
+        Tap("Log in");
+        WaitForStudents();
+    }
+
+    void WaitForStudents() {
+        WaitForScene("ManageStudentAccountScene");
+        WaitUntil("the list of students", [&] { return !Shows("Loading students"); });
+    }
+
+    Browser browser;
+};
+
+/// A school of the demo over HTTP on loopback, or over HTTPS with its own certificate, serving the web build.
+struct WebSchool {
+    explicit WebSchool(bool isOverHttps) {
+        Import(store, ImportFile::Load(RequiredAssetPath("School/demo-school.json")));
+        ServerSettings settings{.game = WEB_GAME};
+        if (isOverHttps) {
+            settings.certificate = certificate.certificate;
+            settings.key = certificate.key;
+        }
+        server.emplace(store, settings);
+    }
+
+    TestDatabase database;
+    Store store{database.Connector()};
+    TestCertificate certificate;
+    std::optional<Server> server;
+};
+
+void PlayTheStreet(GameInBrowser& game, const std::string& screens) {
+    game.SignInToTheDemo();
+    game.browser.SaveScreenshot(screens + "/students.png");
+    game.Tap("Add a student");
+    game.Fill("Name", {{"Ni", {}}, {"ñ", {"n", "ñ"}}, {"o Peña", {}}});
+    game.Fill("Age", {{"10", {}}});
+    game.Fill("Class code", {{"RIZAL5", {}}});
+    game.Tap("Validate code");
+    game.WaitForText("Valid code for Rizal - Luz Reyes.");
+    game.Tap("Boy");
+    game.browser.SaveScreenshot(screens + "/form.png");
+    game.Tap("Create");
+    game.WaitForText("Cloud sync successful.");
+    game.WaitForStudents();
+    game.OpenStudent("Niño Peña");
+
+    game.Tap("Map");
+    game.WaitForScene("MapScene");
+    game.Tap("Skip");
+    game.Tap("Level 1");
+    game.Tap("Skip");
+    game.WaitForScene("Level1");
+    game.Tap("Close tutorial");
+    game.browser.SaveScreenshot(screens + "/street.png");
+
+    // Wings to the coin hidden over the start, and down again.
+    game.Tap("Note");
+    game.browser.SendText("pakpak");
+    game.Tap("Gawin");
+    game.Drag("Wings(Clone)", "Dude");
+    game.HoldUntil("Up", "a flight above the coin", [&] { return game.Offset("Dude", "Hidden coin").y > 100; });
+    game.WaitUntil("the coin", [&] {
+        if (game.Control("Claim")) return true;
+        const Point gap = game.Offset("Dude", "Hidden coin");  // short presses, since he glides on
+        game.Tap(std::abs(gap.x) > 12 ? (gap.x < 0 ? "Left" : "Right") : "Down");
+        return false;
+    });
+    game.browser.SaveScreenshot(screens + "/coin.png");
+    game.Tap("Claim");
+    game.WaitUntil("the coin counted", [&] { return game.State({"Coins"})["points"]["Coins"]["text"] == "1"; });
+    game.Tap("Drop");
+
+    // A bridge typed and dragged over the river.
+    game.WalkRightUntil("the river's bank", [&] { return game.Offset("Dude", "Warning sign").x <= 0; });
+    game.Tap("Note");
+    game.browser.SendText("tulay");
+    game.Tap("Gawin");
+    game.Drag("Bridge(Clone)", "Bridge point");
+    game.browser.SaveScreenshot(screens + "/bridge.png");
+    game.WalkRightUntil("the far bank", [&] { return game.Shows("You crossed the river."); });
+    game.browser.SaveScreenshot(screens + "/crossed.png");
+    game.Tap("Close river panel");
+    EXPECT_EQ(game.State({"Coins"})["points"]["Coins"]["text"], "2") << "the hidden one and the river's";
+}
+
+TEST(BrowserPlay, TheDemoAndANewStudentCrossTheStreetByTouchAndKeepTheirCoinOverAReload) {
+    if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
+        GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
+    }
+    LogWatch log;
+    log.Allow("Refused ");
+    for (const bool isOverHttps : {false, true}) {
+        SCOPED_TRACE(isOverHttps ? "over HTTPS" : "over HTTP");
+        const std::string screens = std::string(SCREENS) + (isOverHttps ? "/browser-https" : "/browser");
+        WebSchool school(isOverHttps);
+        GameInBrowser game(school.server->Address(), school.certificate.certificate);
+        game.browser.SaveScreenshot(screens + "/title.png");
+        PlayTheStreet(game, screens);
+
+        game.browser.Reload();
+        game.browser.WaitUntil("the game", "typeof window.salitaScreen == 'function'");
+        game.SignInToTheDemo();
+        game.OpenStudent("Niño Peña");
+        EXPECT_EQ(game.State({"Coins"})["points"]["Coins"]["text"], "2");
+        game.browser.SaveScreenshot(screens + "/home-after-reload.png");
+    }
+}
+
+}  // namespace
+}  // namespace salita
