@@ -8,6 +8,7 @@
 #include "Graphics/Window.h"
 #include "SceneList.h"
 #include "SchoolChoice.h"
+#include "ScreenState.h"
 
 namespace salita {
 namespace {
@@ -45,12 +46,14 @@ void Play(const Flags& flags) {
     Window window({.title = "Salita", .fullscreen = flags.fullscreen});
 
     // The first picture shows the scene as it opens, before any time has passed for the player.
+    ExposeScreenState();
     RunFrames([&, isFirst = true](float seconds) mutable {
         if (!window.Poll(engine.screen, engine.input)) return false;
         engine.Frame(seconds);
         engine.Draw(window.GetPainter());
         window.Present();
         if (std::exchange(isFirst, false)) {
+            NoteFirstPicture();
             window.SetIcon(Sprite("Icons/app"));
             engine.mixer.OpenDevice();
         }

@@ -3,6 +3,7 @@
 #include "Engine/Scene.h"
 #include "Engine/Screen.h"
 #include "Graphics/Camera.h"
+#include "Physics/Collider.h"
 #include "Ui/Button.h"
 #include "Ui/Label.h"
 #include "Ui/PointerRouter.h"
@@ -48,7 +49,10 @@ json ScreenState(const std::vector<std::string>& objectNames) {
         if (const auto* label = object->Get<Label>()) {
             points[name] = {{"text", label->text}};
         } else if (Camera::Main()) {
-            points[name] = {{"at", place(Camera::Main()->WorldToScreen(object->Position()))}};
+            // A thing that can be touched is taken by the middle of its trigger.
+            const auto* collider = object->Get<Collider>();
+            const Vec2 middle = collider ? collider->Bounds().Centre() : object->Position();
+            points[name] = {{"at", place(Camera::Main()->WorldToScreen(middle))}};
         }
     }
     return {{"scene", ActiveSceneName()}, {"controls", controls}, {"texts", texts}, {"points", points}};
@@ -75,9 +79,14 @@ void ExposeScreenState() {
     });
 }
 
+void NoteFirstPicture() {
+    EM_ASM(Module.firstPicture = performance.now());
+}
+
 #else
 
 void ExposeScreenState() {}
+void NoteFirstPicture() {}
 
 #endif
 

@@ -34,6 +34,7 @@ Browser::Browser(const std::string& address, const BrowserSettings& settings) {
     std::vector<std::string> command{CHROMIUM,
                                      "--headless",
                                      "--disable-gpu",
+                                     "--enable-unsafe-swiftshader",  // WebGL in software, as the tests draw
                                      "--disable-dev-shm-usage",
                                      "--disable-background-networking",
                                      "--no-proxy-server",
@@ -71,7 +72,13 @@ json Browser::Evaluate(const std::string& script) {
 }
 
 void Browser::WaitUntil(const std::string& what, const std::string& script) {
-    WaitFor(what, [&] { return Evaluate(script) == true; });
+    WaitFor(what, [&] {
+        try {
+            return Evaluate(script) == true;
+        } catch (const std::runtime_error&) {
+            return false;  // the page is between two documents
+        }
+    });
 }
 
 void Browser::Touch(double x, double y) {

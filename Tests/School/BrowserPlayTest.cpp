@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Admin/Admin.h"
 #include "Core/Assets.h"
 #include "School/Browser.h"
@@ -42,15 +44,23 @@ public:
     }
 
     std::optional<json> Control(const std::string& name) {
-        for (const auto& control : State()["controls"]) {
+        const json state = State();
+        for (const auto& control : state["controls"]) {
             const auto& texts = control["texts"];
             if (control["name"] == name || std::find(texts.begin(), texts.end(), name) != texts.end()) return control;
         }
         return std::nullopt;
     }
 
+    /// Fails saying what the screen showed instead.
     void WaitUntil(const std::string& what, const std::function<bool()>& holds) {
-        WaitFor(what, [&] { return holds() || (NextFrames(), false); });
+        try {
+            WaitFor(what, [&] { return holds() || (NextFrames(), false); });
+        } catch (const std::runtime_error& error) {
+            browser.SaveScreenshot(SCREENS "/browser-failed.png");
+            throw std::runtime_error(fmt::format("{}; the screen shows {}, and {}", error.what(), State().dump(),
+                                                 SCREENS "/browser-failed.png"));
+        }
     }
 
     void WaitForScene(const std::string& name) {
@@ -99,6 +109,17 @@ public:
         return OnPage(at);
     }
 
+    /// On the page, from one thing to another in the same picture, since the camera follows Dude.
+    Point Offset(const std::string& from, const std::string& to) {
+        json points;
+        WaitUntil(from + " and " + to, [&] {
+            points = State({from, to})["points"];
+            return points.contains(from) && points.contains(to);
+        });
+        const Point a = OnPage(points[from]["at"]), b = OnPage(points[to]["at"]);
+        return {b.x - a.x, b.y - a.y};
+    }
+
     /// Holds a button until what the test waits for has happened.
     void HoldUntil(const std::string& control, const std::string& what, const std::function<bool()>& holds) {
         Touch(control);
@@ -106,8 +127,17 @@ public:
         Lift();
     }
 
+    /// Drags a new thing, once it has come to rest, onto another.
     void Drag(const std::string& thing, const std::string& target) {
-        const Point from = Where(thing), to = Where(target);
+        Point from = Where(thing);
+        WaitUntil(thing + " at rest", [&] {
+            NextFrames();
+            const Point now = Where(thing);
+            const double moved = std::abs(now.x - from.x) + std::abs(now.y - from.y);
+            from = now;
+            return moved < 0.5;
+        });
+        const Point to = Where(target);
         browser.Touch(from.x, from.y);
         NextFrames();
         for (int step = 1; step <= 12; ++step) {
@@ -134,7 +164,9 @@ public:
         WaitForScene("MainMenuScene");
         Tap("Play");
         WaitForScene("GuardianLoginScene");
-        Tap("Try the demo");
+        Fill("Email", {{"ana@example.org", {}}});
+        Fill("Password", {{"salita123", {}}});
+        Tap("Log in");
         WaitForScene("ManageStudentAccountScene");
         WaitUntil("the list of students", [&] { return !Shows("Loading students"); });
     }
@@ -189,19 +221,20 @@ void PlayTheStreet(GameInBrowser& game, const std::string& screens) {
     game.browser.SendText("pakpak");
     game.Tap("Gawin");
     game.Drag("Wings(Clone)", "Dude");
-    const auto dudeY = [&] { return game.Where("Dude").y; };
-    const auto coin = game.Where("Hidden coin");
-    game.HoldUntil("Up", "a flight above the coin", [&] { return dudeY() < coin.y - 100; });
-    game.HoldUntil("Left", "a flight over the coin", [&] { return game.Where("Dude").x < coin.x + 10; });
-    game.HoldUntil("Down", "the coin", [&] { return game.Control("Claim").has_value(); });
+    game.HoldUntil("Up", "a flight above the coin", [&] { return game.Offset("Dude", "Hidden coin").y > 100; });
+    game.WaitUntil("the coin", [&] {
+        if (game.Control("Claim")) return true;
+        const Point gap = game.Offset("Dude", "Hidden coin");  // short presses, since he glides on
+        game.Tap(std::abs(gap.x) > 12 ? (gap.x < 0 ? "Left" : "Right") : "Down");
+        return false;
+    });
     game.browser.SaveScreenshot(screens + "/coin.png");
     game.Tap("Claim");
     game.WaitUntil("the coin counted", [&] { return game.State({"Coins"})["points"]["Coins"]["text"] == "1"; });
     game.Tap("Drop");
 
     // A bridge typed and dragged over the river.
-    const double sign = game.Where("Warning sign").x;
-    game.HoldUntil("Right", "the river's bank", [&] { return game.Where("Dude").x >= sign; });
+    game.HoldUntil("Right", "the river's bank", [&] { return game.Offset("Dude", "Warning sign").x <= 0; });
     game.Tap("Note");
     game.browser.SendText("tulay");
     game.Tap("Gawin");
@@ -210,6 +243,7 @@ void PlayTheStreet(GameInBrowser& game, const std::string& screens) {
     game.HoldUntil("Right", "the far bank", [&] { return game.Shows("You crossed the river."); });
     game.browser.SaveScreenshot(screens + "/crossed.png");
     game.Tap("Close river panel");
+    EXPECT_EQ(game.State({"Coins"})["points"]["Coins"]["text"], "2") << "the hidden one and the river's";
 }
 
 TEST(BrowserPlay, TheDemoAndANewStudentCrossTheStreetByTouchAndKeepTheirCoinOverAReload) {
@@ -230,7 +264,7 @@ TEST(BrowserPlay, TheDemoAndANewStudentCrossTheStreetByTouchAndKeepTheirCoinOver
         game.browser.WaitUntil("the game", "typeof window.salitaScreen == 'function'");
         game.SignInToTheDemo();
         game.OpenStudent("Niño Peña");
-        EXPECT_EQ(game.State({"Coins"})["points"]["Coins"]["text"], "1");
+        EXPECT_EQ(game.State({"Coins"})["points"]["Coins"]["text"], "2");
         game.browser.SaveScreenshot(screens + "/home-after-reload.png");
     }
 }
