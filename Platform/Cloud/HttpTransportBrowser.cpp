@@ -15,7 +15,9 @@ namespace salita {
 namespace {
 
 constexpr std::size_t LargestAnswer = 8 * 1024 * 1024;
-constexpr int LongestWait = 20'000;  // milliseconds; the client reports a failure sooner, and this ends the request
+// A request cannot be given up from outside while the thread waits in the browser: it ends on its own when the client
+// reports it as failed, so that the next one need not wait longer.
+constexpr int LongestWait = 10'000;  // milliseconds, CloudClient's own patience
 
 Response Unreachable(std::string_view why) {
     return Response::Failure(CloudError::Unavailable, fmt::format("The school cannot be reached: {}", why));

@@ -66,7 +66,7 @@ struct Window::State {
     }
 
     void Measure(Screen& screen);
-    void ShowTypingArea(const std::optional<Rect>& area);
+    void ShowTypingArea(const std::optional<Rect>& area, bool isSecret);
     void Translate(const SDL_Event& event, Input& input) const;
 };
 
@@ -82,11 +82,12 @@ void Window::State::Measure(Screen& screen) {
     canvas = screen.Canvas();
 }
 
-void Window::State::ShowTypingArea(const std::optional<Rect>& area) {
+void Window::State::ShowTypingArea(const std::optional<Rect>& area, bool isSecret) {
     if (area) {
         const auto toSystem = [&](float length) { return static_cast<int>(length * size.x / canvas.max.x); };
         WindowSystem::StartTyping({toSystem(area->min.x), toSystem(canvas.max.y - area->max.y),
-                                   toSystem(area->Size().x), toSystem(area->Size().y)});
+                                   toSystem(area->Size().x), toSystem(area->Size().y)},
+                                  isSecret);
     } else if (std::exchange(isTyping, false)) {
         WindowSystem::StopTyping();
     }
@@ -150,7 +151,7 @@ void Window::SetIcon(Sprite icon) {
 
 bool Window::Poll(Screen& screen, Input& input) {
     state->Measure(screen);
-    state->ShowTypingArea(input.typingArea);
+    state->ShowTypingArea(input.typingArea, input.isTypingSecret);
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
         state->Translate(event, input);

@@ -9,7 +9,7 @@ void ChooseDriver() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
 }
 
-void StartTyping(const SDL_Rect& area) {
+void StartTyping(const SDL_Rect& area, bool) {
     SDL_SetTextInputRect(&area);
     if (!SDL_IsTextInputActive()) SDL_StartTextInput();
 }

@@ -15,8 +15,8 @@ namespace WindowSystem {
 void ChooseDriver();
 
 /// The system's keyboard types into the game while a text input has the focus at `area`, in the window's units; it
-/// is asked for each frame. An on-screen keyboard opens for it.
-void StartTyping(const SDL_Rect& area);
+/// is asked for each frame. An on-screen keyboard opens for it, and a secret is a password.
+void StartTyping(const SDL_Rect& area, bool isSecret);
 void StopTyping();
 
 /// Posts what was typed since the last frame that SDL does not pass on.

@@ -8,7 +8,7 @@
 
 // WindowSystemBrowser.js
 extern "C" {
-void salita_start_typing(int x, int y, int width, int height);
+void salita_start_typing(int x, int y, int width, int height, bool isSecret);
 void salita_stop_typing();
 int salita_take_typed(char* text, int size);
 void salita_open_address(const char* address);
@@ -45,8 +45,8 @@ void ChooseDriver() {}
 
 // SDL's driver reads text only from key events, which an on-screen keyboard or an input method does not send: a
 // hidden text box in the page takes the focus, and with it every key and letter, while the game types.
-void StartTyping(const SDL_Rect& area) {
-    salita_start_typing(area.x, area.y, area.w, area.h);
+void StartTyping(const SDL_Rect& area, bool isSecret) {
+    salita_start_typing(area.x, area.y, area.w, area.h, isSecret);
 }
 
 void StopTyping() {

@@ -87,8 +87,14 @@ mergeInto(LibraryManager.library, {
   },
 
   salita_start_typing__deps: ['$SalitaTyping'],
-  salita_start_typing: function (x, y, width, height) {
+  salita_start_typing: function (x, y, width, height, isSecret) {
     var box = SalitaTyping.box || (SalitaTyping.box = SalitaTyping.make());
+    // A keyboard learns the words typed into a text box, and would offer a guardian's password to the next child.
+    var type = isSecret ? 'password' : 'text';
+    if (box.type !== type) {
+      box.blur();
+      box.type = type;
+    }
     var canvas = Module['canvas'].getBoundingClientRect();
     box.style.left = canvas.left + x + 'px';
     box.style.top = canvas.top + y + 'px';

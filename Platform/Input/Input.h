@@ -56,6 +56,7 @@ public:
 
     /// Set while a text input has the focus. It then takes the keys, and the system is told where it is.
     std::optional<Rect> typingArea;
+    bool isTypingSecret = false;  // a password, which an on-screen keyboard must neither suggest nor learn
 
     void Post(Event event) { posted.push_back(std::move(event)); }
     void BeginFrame();

@@ -71,6 +71,7 @@ void TextInput::Focus() {
     caret = characters.size();
     lastEditTime = Time::RealNow();
     Input::Current().typingArea = Get<Widget>()->Bounds();
+    Input::Current().isTypingSecret = isPassword;
 }
 
 void TextInput::Unfocus() {
