@@ -38,8 +38,9 @@ function packsKept(manifest) {
 function keep(cache, file) {
   return cache.match(file).then(function (kept) {
     if (kept) return;
-    // A file of the same name is the same file, whichever version has it.
-    return caches.match(file).then(function (elsewhere) {
+    // A file named by its content is the same file, whichever version has it; the page is not.
+    var isNamedByContent = /-[0-9a-f]{16}\./.test(file);
+    return (isNamedByContent ? caches.match(file) : Promise.resolve()).then(function (elsewhere) {
       if (elsewhere) return cache.put(file, elsewhere);
       return fetch(file).then(function (response) {
         if (!response.ok) throw new Error(file + ': ' + response.status);
@@ -68,9 +69,12 @@ self.addEventListener('message', function (event) {
   if (event.data === 'take over') self.skipWaiting();
 });
 
+// The first version takes the page that installed it at once, so that the page's next files come through it too.
 self.addEventListener('activate', function (event) {
   event.waitUntil(older().then(function (names) {
     return Promise.all(names.map(function (name) { return caches.delete(name); }));
+  }).then(function () {
+    return self.clients.claim();
   }));
 });
 
