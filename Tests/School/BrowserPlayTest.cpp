@@ -300,6 +300,8 @@ TEST(BrowserPlay, ATabletPlayingThroughAnUpdateOfTheSchoolEndsItsSceneOnTheOldBu
     const std::string oldVersion = version();
     game.browser.WaitUntil("the service worker", "navigator.serviceWorker.controller !== null");
     PlayTheStreet(game, std::string(SCREENS) + "/browser-update");
+    const auto coins = game.State({"Coins"})["points"]["Coins"]["text"];
+    ASSERT_NE(coins, "0");
 
     // The school is stopped and started again on the new build, at the same address.
     school.reset();
@@ -324,7 +326,7 @@ TEST(BrowserPlay, ATabletPlayingThroughAnUpdateOfTheSchoolEndsItsSceneOnTheOldBu
         }
     });
     game.WaitForScene("HomePageScene");
-    EXPECT_EQ(game.State({"Coins"})["points"]["Coins"]["text"], "1");
+    EXPECT_EQ(game.State({"Coins"})["points"]["Coins"]["text"], coins);
     const auto files = game.browser.Evaluate(
         "Promise.all([caches.keys(), fetch('./').then((r) => r.text())]).then(([names, page]) => "
         "JSON.stringify([names, page.match(/manifest-[0-9a-f]+/)[0]]))");
