@@ -60,7 +60,7 @@ std::size_t AllowMostOpenFiles() {
     return files.rlim_cur;
 }
 
-/// The web build installed beside the program, if there is one.
+/// The web build that `cmake --install` put beside the program's folder (or in web/ within it), if there is one.
 std::filesystem::path InstalledGame() {
     const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     for (const auto& folder : {programFolder / "web", programFolder.parent_path() / "share" / "salita" / "web"}) {
@@ -133,8 +133,8 @@ int Run(int argc, char** argv) {
     certificate->needs(key);
     key->needs(certificate);
     auto* game = serve->add_option("--game", settings.game,
-                                   "The web build's folder, served at / (by default web/ "
-                                   "beside the program, where there is one)");
+                                   "The web build's folder, served at / (by default the installed "
+                                   "share/salita/web, where there is one)");
     game->type_name("DIR");
     serve->callback([&] {
         if (game->count() == 0) settings.game = InstalledGame();

@@ -78,10 +78,16 @@ public:
         WaitUntil("the text " + text, [&] { return Shows(text); });
     }
 
+    /// Once the control has come to rest, since panels slide in and lists scroll on.
     void Touch(const std::string& control) {
-        std::optional<json> found;
-        WaitUntil("the control " + control, [&] { return (found = Control(control)).has_value(); });
-        const auto point = OnPage((*found)["centre"]);
+        json centre;
+        WaitUntil("the control " + control + " at rest", [&] {
+            const auto found = Control(control);
+            const bool isStill = found && (*found)["centre"] == centre;
+            if (found) centre = (*found)["centre"];
+            return isStill || (NextFrames(), false);
+        });
+        const auto point = OnPage(centre);
         browser.Touch(point.x, point.y);
         NextFrames();
     }
@@ -129,6 +135,26 @@ public:
     }
 
     /// Drags a new thing, once it has come to rest, onto another.
+    /// Holds ▶, and hops as a child would whenever Dude stops against something.
+    void WalkRightUntil(const std::string& what, const std::function<bool()>& holds) {
+        Touch("Right");
+        double lastX = Where("Dude").x;
+        int stalled = 0;
+        WaitUntil(what, [&] {
+            if (holds()) return true;
+            const double x = Where("Dude").x;
+            stalled = std::abs(std::exchange(lastX, x) - x) < 1 ? stalled + 1 : 0;
+            if (stalled == 10) {
+                Lift();
+                Tap("Jump");
+                Touch("Right");
+                stalled = 0;
+            }
+            return false;
+        });
+        Lift();
+    }
+
     void Drag(const std::string& thing, const std::string& target) {
         Point from = Where(thing);
         WaitUntil(thing + " at rest", [&] {
@@ -168,6 +194,10 @@ public:
         Fill("Email", {{"ana@example.org", {}}});
         Fill("Password", {{"salita123", {}}});
         Tap("Log in");
+        WaitForStudents();
+    }
+
+    void WaitForStudents() {
         WaitForScene("ManageStudentAccountScene");
         WaitUntil("the list of students", [&] { return !Shows("Loading students"); });
     }
@@ -205,7 +235,8 @@ void PlayTheStreet(GameInBrowser& game, const std::string& screens) {
     game.Tap("Boy");
     game.browser.SaveScreenshot(screens + "/form.png");
     game.Tap("Create");
-    game.WaitForText("Niño Peña");
+    game.WaitForText("Cloud sync successful.");
+    game.WaitForStudents();
     game.OpenStudent("Niño Peña");
 
     game.Tap("Map");
@@ -235,13 +266,13 @@ void PlayTheStreet(GameInBrowser& game, const std::string& screens) {
     game.Tap("Drop");
 
     // A bridge typed and dragged over the river.
-    game.HoldUntil("Right", "the river's bank", [&] { return game.Offset("Dude", "Warning sign").x <= 0; });
+    game.WalkRightUntil("the river's bank", [&] { return game.Offset("Dude", "Warning sign").x <= 0; });
     game.Tap("Note");
     game.browser.SendText("tulay");
     game.Tap("Gawin");
     game.Drag("Bridge(Clone)", "Bridge point");
     game.browser.SaveScreenshot(screens + "/bridge.png");
-    game.HoldUntil("Right", "the far bank", [&] { return game.Shows("You crossed the river."); });
+    game.WalkRightUntil("the far bank", [&] { return game.Shows("You crossed the river."); });
     game.browser.SaveScreenshot(screens + "/crossed.png");
     game.Tap("Close river panel");
     EXPECT_EQ(game.State({"Coins"})["points"]["Coins"]["text"], "2") << "the hidden one and the river's";
