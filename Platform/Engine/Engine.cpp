@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "Core/AssetPacks.h"
 #include "Engine/Time.h"
 #include "Graphics/Camera.h"
 #include "Graphics/Painter.h"
@@ -30,6 +31,8 @@ void Engine::Frame(float realSeconds) {
     runtime.ResumeRoutines(false);
     runtime.RunLateFrameHooks();
     runtime.FreeDestroyed();
+    const auto& next = runtime.RequestedScene();
+    if (next && !AssetPacks::AreReadyFor(*next, screen.Scale())) return;  // the old scene waits under its cover
     if (runtime.LoadRequestedScene()) {
         runtime.RunLateFrameHooks();  // the camera and the layouts settle before the first picture
         sceneIsNew = true;

@@ -42,6 +42,7 @@ public:
     void DestroyEverything();
 
     void RequestScene(std::string_view name) { requestedScene = name; }
+    const std::optional<std::string>& RequestedScene() const { return requestedScene; }
     const SceneEntry* FindScene(std::string_view name) const;
     const std::string& ActiveScene() const { return activeScene; }
     bool IsUnloading() const { return unloading; }

@@ -50,7 +50,11 @@ Vec2 Sprite::WorldSize() const {
 }
 
 std::string Sprite::File(int density) const {
-    return AssetPath(AssetName(Name(), density));
+    auto file = AssetPath(AssetName(Name(), density));
+    // A page fetches the larger pictures' sharp copies only for a screen that is sharp enough to show them, and
+    // draws a picture that is blown up elsewhere from its plain copy.
+    if (density > 1 && !std::filesystem::exists(file)) return AssetPath(AssetName(Name(), 1));
+    return file;
 }
 
 }  // namespace salita

@@ -1,6 +1,7 @@
 #include "Video/VideoPlayer.h"
 
 #include "Audio/Mixer.h"
+#include "Core/AssetPacks.h"
 #include "Core/Assets.h"
 #include "Engine/Time.h"
 #include "Graphics/Painter.h"
@@ -25,19 +26,22 @@ void VideoPlayer::Play() {
     Stop();
     isPlaying = true;
     seconds = 0;
+    isFetching = !AssetPacks::Fetch("Video/" + clip + ".ogv");
+    if (isFetching) return;
     decoder = TheoraDecoder::Open(AssetPath("Video/" + clip + ".ogv"), error);
     hasPicture = pictureIsNew = decoder && decoder->AdvanceTo(0) == TheoraDecoder::Status::NewFrame;
     if (const Sound tune = Sound::IfPresent("video-" + clip); tune && hasPicture) voice = Mixer::Current().Play(tune);
 }
 
 void VideoPlayer::Stop() {
-    isPlaying = hasPicture = false;
+    isPlaying = hasPicture = isFetching = false;
     decoder.reset();
     if (voice != 0) Mixer::Current().Stop(std::exchange(voice, 0));
 }
 
 void VideoPlayer::OnFrame() {
-    if (!isPlaying) return;
+    if (isFetching && AssetPacks::Fetch("Video/" + clip + ".ogv")) Play();
+    if (!isPlaying || isFetching) return;
     seconds += std::fmin(Time::RealDelta(), LongestAdvance);
     switch (decoder ? decoder->AdvanceTo(seconds) : TheoraDecoder::Status::Damaged) {
         case TheoraDecoder::Status::Unchanged: return;

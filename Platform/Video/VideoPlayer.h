@@ -37,6 +37,7 @@ private:
     double seconds = 0;
     int voice = 0;
     bool isPlaying = false;
+    bool isFetching = false;  // its file, in a browser that has not got it yet
     bool hasPicture = false;
     mutable bool pictureIsNew = false;
 };

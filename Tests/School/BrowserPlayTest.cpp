@@ -1,4 +1,5 @@
 #include <cmath>
+#include <fstream>
 
 #include "Admin/Admin.h"
 #include "Core/Assets.h"
@@ -206,9 +207,9 @@ public:
 
 /// A school of the demo over HTTP on loopback, or over HTTPS with its own certificate, serving the web build.
 struct WebSchool {
-    explicit WebSchool(bool isOverHttps) {
+    explicit WebSchool(bool isOverHttps, const fs::path& game = WEB_GAME, const std::string& listen = "127.0.0.1:0") {
         Import(store, ImportFile::Load(RequiredAssetPath("School/demo-school.json")));
-        ServerSettings settings{.game = WEB_GAME};
+        ServerSettings settings{.listen = listen, .game = game};
         if (isOverHttps) {
             settings.certificate = certificate.certificate;
             settings.key = certificate.key;
@@ -298,6 +299,70 @@ TEST(BrowserPlay, TheDemoAndANewStudentCrossTheStreetByTouchAndKeepTheirCoinOver
         EXPECT_EQ(game.State({"Coins"})["points"]["Coins"]["text"], "2");
         game.browser.SaveScreenshot(screens + "/home-after-reload.png");
     }
+}
+
+/// The same build once more as a new version: its script differs by a comment, and so do its name and the manifest's.
+fs::path NewBuild(const fs::path& folder) {
+    const fs::path built = fs::path(WEB_GAME).parent_path(), program = folder / "program", game = folder / "web";
+    fs::create_directories(program);
+    for (const char* file : {"salita.js", "salita.wasm", "salita.worker.js"}) {
+        fs::copy_file(built / "web-program" / file, program / file);
+    }
+    std::ofstream(program / "salita.js", std::ios::app) << "\n// the next version\n";
+    const std::string source = SOURCE_FOLDER;
+    ChildProcess pack({source + "/Tools/web-pack", "--program", program, "--assets", built / "assets", "--art",
+                       source + "/Assets", "--page", source + "/App/Web", "--out", game});
+    EXPECT_EQ(pack.Wait(), 0);
+    return game;
+}
+
+TEST(BrowserPlay, ATabletPlayingThroughAnUpdateOfTheSchoolEndsItsSceneOnTheOldBuildAndGoesOnWithTheNewOneWhole) {
+    if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
+        GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
+    }
+    LogWatch log;
+    log.Allow("Refused ");
+    TemporaryFolder folder;
+    const fs::path newBuild = NewBuild(folder.Path());
+    std::optional<WebSchool> school(std::in_place, false);
+    const std::string address = school->server->Address();
+    GameInBrowser game(address, "");
+    const auto version = [&] { return game.browser.Evaluate("Module.salitaVersion").get<std::string>(); };
+    const std::string oldVersion = version();
+    game.browser.WaitUntil("the service worker", "navigator.serviceWorker.controller !== null");
+    PlayTheStreet(game, std::string(SCREENS) + "/browser-update");
+    const auto coins = game.State({"Coins"})["points"]["Coins"]["text"];
+    ASSERT_NE(coins, "0");
+
+    // The school is stopped and started again on the new build, at the same address.
+    school.reset();
+    school.emplace(false, newBuild, address.substr(address.find("//") + 2));
+    ASSERT_EQ(school->server->Address(), address);
+    game.browser.Evaluate("Module.salitaCheckForUpdate().then(() => true)");
+    game.browser.WaitUntil("the new version fetched", "Module.salitaNewVersion !== undefined");
+    const double x = game.Where("Dude").x;
+    game.HoldUntil("Right", "a few steps more on the old build", [&] { return game.Where("Dude").x > x + 100; });
+    EXPECT_EQ(game.State()["scene"], "Level1");
+    EXPECT_EQ(version(), oldVersion);
+
+    game.Tap("Pause");
+    game.Touch("Home");
+    game.browser.Lift();  // the page leaves at once, and two frames more would not come
+    WaitFor("the new version", [&] {
+        try {
+            return game.browser.Evaluate("window.Module !== undefined && Module.salitaVersion !== '" + oldVersion +
+                                         "' && typeof salitaScreen == 'function'") == true;
+        } catch (const std::runtime_error&) {
+            return false;  // between the two pages
+        }
+    });
+    game.WaitForScene("HomePageScene");
+    EXPECT_EQ(game.State({"Coins"})["points"]["Coins"]["text"], coins);
+    const auto files = game.browser.Evaluate(
+        "Promise.all([caches.keys(), fetch('./').then((r) => r.text())]).then(([names, page]) => "
+        "JSON.stringify([names, page.match(/manifest-[0-9a-f]+/)[0]]))");
+    EXPECT_EQ(json::parse(files.get<std::string>()),
+              json::parse(fmt::format(R"([["salita-{0}"], "manifest-{0}"])", version())));
 }
 
 }  // namespace
