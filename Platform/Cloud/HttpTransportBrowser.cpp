@@ -32,9 +32,7 @@ public:
     Response Exchange(const Request& request, std::stop_token) override {
         std::string body;
         try {
-            Validate(request);
-            body = Wire::Encode(request);
-            if (body.size() > LargestRequest) throw BadInput("The request is too large.");
+            body = EncodeForSending(request);
         } catch (const BadInput& error) {
             return Response::Failure(CloudError::Invalid, error.what());
         }

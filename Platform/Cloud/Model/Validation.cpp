@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "Cloud/Model/Wire.h"
 #include "Core/Text.h"
 
 namespace salita {
@@ -131,6 +132,13 @@ void Validate(const Request& request) {
         [](const CommitRequest& commit) { ValidateCommit(commit); },
     };
     std::visit(validate, request.body);
+}
+
+std::string EncodeForSending(const Request& request) {
+    Validate(request);
+    std::string body = Wire::Encode(request);
+    if (body.size() > LargestRequest) throw BadInput("The request is too large.");
+    return body;
 }
 
 }  // namespace salita

@@ -25,4 +25,7 @@ void ValidateStoredFields(const Fields& fields);
 /// Throws `BadInput` unless the request is well formed. Whether it is allowed is the school's business.
 void Validate(const Request& request);
 
+/// The request as the wire carries it. Throws `BadInput` unless it is well formed and small enough to send.
+std::string EncodeForSending(const Request& request);
+
 }  // namespace salita
