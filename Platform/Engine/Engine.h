@@ -35,9 +35,11 @@ public:
     /// Starts reading the open scene's pictures, so that they are ready by the time that it draws them.
     void ReadPicturesAhead();
 
+    /// The picture files that the open scene's sprites draw from, on this screen.
+    std::vector<PictureFile> PicturesInUse() const;
+
 private:
     void StepPhysics();
-    std::vector<PictureFile> PicturesInUse() const;
 
     PointerRouter pointerRouter;
     std::unique_ptr<PictureReader> readingAhead;

@@ -1,6 +1,9 @@
 #include <emscripten.h>
+#include <fmt/core.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <exception>
 #include <utility>
 
 #include "Graphics/FrameLoop.h"
@@ -28,7 +31,15 @@ void RunOne() {
     const auto now = Clock::now();
     const auto elapsed = now - std::exchange(loop.lastFrame, now);
     const bool countsNoTime = std::exchange(loop.isFirst, false) || salita_take_was_hidden();
-    if (!loop.frame(countsNoTime ? 0 : std::chrono::duration<float>(elapsed).count())) emscripten_cancel_main_loop();
+    try {
+        if (!loop.frame(countsNoTime ? 0 : std::chrono::duration<float>(elapsed).count()))
+            emscripten_cancel_main_loop();
+    } catch (const std::exception& failure) {
+        // As the desktop game ends with its reason, and the page says that the game stopped, rather than going on
+        // from a frame half done.
+        fmt::print(stderr, "salita: {}\n", failure.what());
+        std::abort();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "Server/ConnectionWatch.h"
 
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -16,7 +18,7 @@ constexpr std::chrono::milliseconds Round{250};
 /// The server's own thread then finds the connection ended, and closes it.
 void HangUp(auto& connection) {
     shutdown(connection.first, SHUT_RDWR);
-    connection.second = Never;
+    connection.second.deadline = Never;
 }
 
 /// libmicrohttpd overlooks a hang-up that arrives together with the last bytes of an unfinished request. Shutting the
@@ -30,6 +32,12 @@ void PointOutHangUps(const auto& connections) {
     }
 }
 
+/// Bytes written to the socket that the client has not yet taken.
+std::size_t Unsent(int socket) {
+    int unsent = 0;
+    return ioctl(socket, SIOCOUTQ, &unsent) == 0 ? static_cast<std::size_t>(std::max(unsent, 0)) : 0;
+}
+
 }  // namespace
 
 ConnectionWatch::ConnectionWatch(std::chrono::milliseconds patience, std::size_t crowd)
@@ -37,36 +45,50 @@ ConnectionWatch::ConnectionWatch(std::chrono::milliseconds patience, std::size_t
 
 void ConnectionWatch::Opened(int socket) {
     const std::scoped_lock lock(mutex);
-    if (turnBegan.size() >= crowd) {
-        auto& slowest = *std::ranges::min_element(turnBegan, {}, [](const auto& entry) { return entry.second; });
-        if (slowest.second != Never) HangUp(slowest);
+    if (turns.size() >= crowd) {
+        auto& nearest = *std::ranges::min_element(turns, {}, [](const auto& entry) { return entry.second.deadline; });
+        if (nearest.second.deadline != Never) HangUp(nearest);
     }
-    turnBegan[socket] = Clock::now();
+    turns[socket] = {Clock::now() + patience};
 }
 
 void ConnectionWatch::Closed(int socket) {
     const std::scoped_lock lock(mutex);
-    turnBegan.erase(socket);
+    turns.erase(socket);
 }
 
 void ConnectionWatch::ServerTakesTurn(int socket) {
     const std::scoped_lock lock(mutex);
-    turnBegan[socket] = Never;
+    if (const auto found = turns.find(socket); found != turns.end()) found->second = {Never};
 }
 
-void ConnectionWatch::ClientTakesTurn(int socket) {
+void ConnectionWatch::ClientTakesTurn(int socket, std::size_t answerBytes) {
     const std::scoped_lock lock(mutex);
-    turnBegan[socket] = Clock::now();
+    const auto found = turns.find(socket);
+    if (found == turns.end()) return;  // the connection has ended while its answer was made
+    const auto taking =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(answerBytes)) / LeastBytesASecond;
+    found->second = {Clock::now() + patience + taking};
+}
+
+void ConnectionWatch::AnswerHandedOver(int socket) {
+    const std::size_t unsent = Unsent(socket);
+    ClientTakesTurn(socket, unsent);
+    const std::scoped_lock lock(mutex);
+    if (const auto found = turns.find(socket); found != turns.end()) found->second.unsent = unsent;
 }
 
 void ConnectionWatch::Watch(std::stop_token stop) {
     std::condition_variable_any sleeper;
     std::unique_lock lock(mutex);
     while (!sleeper.wait_for(lock, stop, Round, [&] { return stop.stop_requested(); })) {
-        PointOutHangUps(turnBegan);
-        const auto tooEarly = Clock::now() - patience;
-        for (auto& connection : turnBegan) {
-            if (connection.second < tooEarly) HangUp(connection);
+        PointOutHangUps(turns);
+        const auto now = Clock::now();
+        for (auto& connection : turns) {
+            Turn& turn = connection.second;
+            // Once the client has taken the whole answer, its next request is due within the server's patience.
+            if (turn.unsent > 0 && (turn.unsent = Unsent(connection.first)) == 0) turn.deadline = now + patience;
+            if (turn.deadline < now) HangUp(connection);
         }
     }
 }

@@ -10,8 +10,13 @@ namespace salita {
 /// Hangs up on clients that keep the server waiting, however steadily they trickle their bytes. Safe on any thread.
 class ConnectionWatch {
 public:
-    /// A client has `patience` to take its last answer and send its next request. With more than `crowd` connections
-    /// open, each new one costs the client that has been slowest its place.
+    /// The least rate at which a client is expected to take an answer: a tablet that shares a slow classroom link
+    /// with its class may take a large file for minutes, and must not be hung up on halfway.
+    static constexpr std::size_t LeastBytesASecond = 2048;
+
+    /// A client has `patience` to send its request, and `patience` more than its answer takes at the least rate to
+    /// take that answer and send its next. With more than `crowd` connections open, each new one costs the client
+    /// that is nearest the end of its time its place.
     ConnectionWatch(std::chrono::milliseconds patience, std::size_t crowd);
 
     void Opened(int socket);
@@ -19,19 +24,28 @@ public:
     /// Call it before the socket is closed.
     void Closed(int socket);
 
-    /// The client's clock stands still between these two.
+    /// The client's clock stands still between these two; the second gives the size of the answer that it is to take.
     void ServerTakesTurn(int socket);
-    void ClientTakesTurn(int socket);
+    void ClientTakesTurn(int socket, std::size_t answerBytes = 0);
+
+    /// The server has handed over the whole answer: what the system still holds of it is yet to be taken, and then the
+    /// next request is due.
+    void AnswerHandedOver(int socket);
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    struct Turn {
+        Clock::time_point deadline;  // the end of time while nothing is expected of the client
+        std::size_t unsent = 0;      // bytes of a handed-over answer that the system held at the last look
+    };
 
     void Watch(std::stop_token stop);
 
     const std::chrono::milliseconds patience;
     const std::size_t crowd;
     std::mutex mutex;
-    std::map<int, Clock::time_point> turnBegan;  // by socket; the end of time while nothing is expected of the client
+    std::map<int, Turn> turns;  // by socket
     std::jthread watcher;
 };
 

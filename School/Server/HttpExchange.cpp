@@ -98,6 +98,12 @@ void HttpExchange::Answer(const WebFile& found) {
     status = !tag.empty() && HasTag(Header("If-None-Match"), tag) ? MHD_HTTP_NOT_MODIFIED : MHD_HTTP_OK;
 }
 
+std::size_t HttpExchange::AnswerSize() const {
+    if (!file) return json.size();
+    if (status == MHD_HTTP_NOT_MODIFIED || method == "HEAD") return 0;
+    return isGzipped ? file->gzipped.size() : file->content.size();
+}
+
 MHD_Result HttpExchange::Send() {
     // The website outlives every connection, so its files need no copy.
     static const std::string nothing;

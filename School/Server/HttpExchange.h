@@ -31,7 +31,9 @@ public:
     void Answer(const Response& response, std::optional<int> status = {});
     void Answer(const WebFile& file);
     bool IsAnswered() const { return status != 0; }
-    std::size_t AnswerSize() const { return json.size(); }
+    bool IsFile() const { return file != nullptr; }
+    /// Bytes of the answer's body.
+    std::size_t AnswerSize() const;
 
     /// Hands the answer to the connection, on the connection's own thread.
     MHD_Result Send();

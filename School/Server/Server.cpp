@@ -165,21 +165,27 @@ private:
             *state = exchange = new HttpExchange(connection, method, path);
             ++daemon.exchanges;
             daemon.Screen(*exchange);
+            // A refusal goes at once, so that its body is never read. A file goes once the request has ended, since
+            // an answer sent before that closes the connection, and a tablet would need a new one for each file.
+            if (!exchange->IsAnswered() || exchange->IsFile()) return MHD_YES;
         } else if (*size > 0) {
             return daemon.Receive(*exchange, {piece, std::exchange(*size, 0)}) ? MHD_YES : MHD_NO;
         } else if (!exchange->IsAnswered()) {
             daemon.Dispatch(*exchange);
             return MHD_YES;
+        } else if (exchange->IsFile()) {
+            daemon.watch.ClientTakesTurn(SocketOf(connection), exchange->AnswerSize());
         }
-        return exchange->IsAnswered() ? exchange->Send() : MHD_YES;
+        return exchange->Send();
     } catch (const std::exception& error) {
         Log::Error("A request failed: {}", error.what());
         return MHD_NO;
     }
 
-    static void OnCompleted(void* self, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+    static void OnCompleted(void* self, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
         const std::unique_ptr<HttpExchange> exchange(static_cast<HttpExchange*>(std::exchange(*state, nullptr)));
         if (!exchange) return;
+        From(self).watch.AnswerHandedOver(SocketOf(connection));
         From(self).budget.Give(exchange->budgetInUse);
         --From(self).exchanges;
     }
@@ -239,7 +245,7 @@ private:
             exchange.Answer(response);
             const auto size = exchange.AnswerSize();  // only a read has a large answer, so nothing is lost
             if (size > SmallAnswer && !TryUseBudget(exchange, size)) exchange.Answer(Busy());
-            watch.ClientTakesTurn(socket);
+            watch.ClientTakesTurn(socket, exchange.AnswerSize());
             Http().resume_connection(exchange.connection);
         };
 

@@ -19,6 +19,7 @@
 #include "SceneList.h"
 #include "Support/Playthrough.h"
 #include "Support/Watchdog.h"
+#include "Support/WebPacks.h"
 
 namespace salita {
 namespace {
@@ -111,8 +112,18 @@ protected:
         Watchdog watchdog(game);
         const double start = Time::RealNow();
         double lastInScene = start;
+        const WebPacks packs;
+        int frames = 0;
         game.afterFrame = [&] {
             watchdog.Check();
+            // What play brings up must have come with the scene's packs too, or it would stop the web game.
+            if (++frames % 15 == 0) {
+                for (const auto& picture : packs.MissingPictures(game.GetEngine(), ActiveSceneName())) {
+                    if (missingPictures.insert(picture).second) {
+                        ADD_FAILURE() << ActiveSceneName() << " shows " << picture << ", which its packs lack";
+                    }
+                }
+            }
             scenesSeen.insert(ActiveSceneName());
             if (ActiveSceneName() == scene) lastInScene = Time::RealNow();
             secondsPlayed += Time::RealDelta();
@@ -130,6 +141,7 @@ protected:
     int guidedFrames = 0;
     double secondsPlayed = 0;
     std::set<std::string> scenesSeen;
+    std::set<std::string> missingPictures;
 };
 
 TEST_P(EveryScene, SurvivesRandomPlay) {

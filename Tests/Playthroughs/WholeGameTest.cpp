@@ -5,6 +5,7 @@
 #include "StudentSystem/StudentAccountDatabase.h"
 #include "Support/ClassroomFixture.h"
 #include "Support/ScreenSteps.h"
+#include "Support/WebPacks.h"
 
 namespace salita {
 namespace {
@@ -14,6 +15,15 @@ using namespace ScreenSteps;
 TEST_F(Playthrough, WholeGame) {
     const std::string name = "Bayani Santos";
     game.Restart();
+    // Every picture of the whole game, as it is played, comes with the packs that its scene waits for in a browser.
+    const WebPacks packs;
+    std::set<std::string> missingPictures;
+    game.afterFrame = [&, frames = 0]() mutable {
+        if (++frames % 15 != 0) return;
+        for (const auto& picture : packs.MissingPictures(game.GetEngine(), ActiveSceneName())) {
+            missingPictures.insert(ActiveSceneName() + ": " + picture);
+        }
+    };
     OpenLogin(game);
     SignIn(game);
     CreateStudent(game, name);
@@ -32,6 +42,8 @@ TEST_F(Playthrough, WholeGame) {
     }
     if (game.CanTap("Skip")) game.Tap("Skip");
     game.Screenshot("whole-game/map");
+
+    EXPECT_THAT(missingPictures, testing::IsEmpty());
 
     const StudentProfile student = StudentAccountDatabase::LoadActiveStudent().value();
     EXPECT_EQ(student.progress.completedLevels, (std::vector{1, 2, 3, 4}));

@@ -12,6 +12,7 @@ namespace salita {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::IsEmpty;
 
 struct Answer {
@@ -162,6 +163,37 @@ TEST_F(GameServing, EachFileHasItsTypeIsolationCachingAndCompression) {
         EXPECT_EQ(answer["content-encoding"], isGzipped ? "gzip" : "");
         EXPECT_EQ(isGzipped ? Gunzip(answer.body) : answer.body, files.at(file));
     }
+}
+
+TEST_F(GameServing, ATabletOnASlowLinkGetsALargeFileWholeAndMayAskAgainOnTheSameConnection) {
+    // Thirty tablets share one classroom link, so each takes a large file far more slowly than the server's patience.
+    const Server server(store, {.game = game, .patience = 300ms});
+    const RawClient tablet(server.Address(), "127.0.0.1", 16384);
+    const std::string request = "GET /Big/pictures.data HTTP/1.1\r\nHost: school\r\n\r\n";
+    const auto takeAnswer = [&](bool isSlow) {
+        std::string text;
+        const auto slowUntil = std::chrono::steady_clock::now() + 1s;
+        while (text.find("\r\n\r\n") == std::string::npos ||
+               text.size() - text.find("\r\n\r\n") - 4 < files.at("Big/pictures.data").size()) {
+            const std::string piece = tablet.Receive();
+            if (piece.empty()) break;  // the server hung up
+            text += piece;
+            if (isSlow && std::chrono::steady_clock::now() < slowUntil) std::this_thread::sleep_for(2ms);
+        }
+        return text;
+    };
+    ASSERT_TRUE(tablet.Send(request));
+    const std::string first = takeAnswer(true);
+    EXPECT_THAT(first, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(first.ends_with(files.at("Big/pictures.data")));
+
+    ASSERT_TRUE(tablet.Send(request));
+    const std::string second = takeAnswer(false);
+    EXPECT_THAT(second.substr(0, 300), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(second.ends_with(files.at("Big/pictures.data")));
+
+    // Once it has its answer, a connection that asks nothing more still has only the server's patience.
+    WaitFor("the server to hang up on an idle connection", [&] { return tablet.Receive().empty(); });
 }
 
 TEST_F(GameServing, APageIsRevalidatedByItsTagAndSentPlainToWhoeverRefusesGzip) {

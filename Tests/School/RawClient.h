@@ -11,8 +11,10 @@ namespace salita {
 /// A client that sends whatever bytes it likes, from any address of the loopback network.
 class RawClient {
 public:
-    explicit RawClient(const std::string& address, const char* from = "127.0.0.1")
+    /// A small `receiveBuffer` (bytes) makes the server wait for the client to read, as a slow link does.
+    explicit RawClient(const std::string& address, const char* from = "127.0.0.1", int receiveBuffer = 0)
         : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        if (receiveBuffer > 0) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in client{AF_INET, 0, {}};
         inet_pton(AF_INET, from, &client.sin_addr);
         EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&client), sizeof client), 0);
