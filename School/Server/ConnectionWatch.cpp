@@ -63,19 +63,21 @@ void ConnectionWatch::ServerTakesTurn(int socket) {
 }
 
 void ConnectionWatch::ClientTakesTurn(int socket, std::size_t answerBytes) {
+    GiveTurn(socket, answerBytes, 0);
+}
+
+void ConnectionWatch::AnswerHandedOver(int socket) {
+    const std::size_t unsent = Unsent(socket);
+    GiveTurn(socket, unsent, unsent);
+}
+
+void ConnectionWatch::GiveTurn(int socket, std::size_t answerBytes, std::size_t unsent) {
     const std::scoped_lock lock(mutex);
     const auto found = turns.find(socket);
     if (found == turns.end()) return;  // the connection has ended while its answer was made
     const auto taking =
         std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(answerBytes)) / LeastBytesASecond;
-    found->second = {Clock::now() + patience + taking};
-}
-
-void ConnectionWatch::AnswerHandedOver(int socket) {
-    const std::size_t unsent = Unsent(socket);
-    ClientTakesTurn(socket, unsent);
-    const std::scoped_lock lock(mutex);
-    if (const auto found = turns.find(socket); found != turns.end()) found->second.unsent = unsent;
+    found->second = {Clock::now() + patience + taking, unsent};
 }
 
 void ConnectionWatch::Watch(std::stop_token stop) {

@@ -40,6 +40,8 @@ private:
         std::size_t unsent = 0;      // bytes of a handed-over answer that the system held at the last look
     };
 
+    /// The client's time to take `answerBytes` and send its next request; `unsent` of them the system still holds.
+    void GiveTurn(int socket, std::size_t answerBytes, std::size_t unsent);
     void Watch(std::stop_token stop);
 
     const std::chrono::milliseconds patience;

@@ -112,17 +112,11 @@ protected:
         Watchdog watchdog(game);
         const double start = Time::RealNow();
         double lastInScene = start;
-        const WebPacks packs;
-        int frames = 0;
         game.afterFrame = [&] {
             watchdog.Check();
             // What play brings up must have come with the scene's packs too, or it would stop the web game.
-            if (++frames % 15 == 0) {
-                for (const auto& picture : packs.MissingPictures(game.GetEngine(), ActiveSceneName())) {
-                    if (missingPictures.insert(picture).second) {
-                        ADD_FAILURE() << ActiveSceneName() << " shows " << picture << ", which its packs lack";
-                    }
-                }
+            for (const auto& found : packWatch.AfterFrame(game.GetEngine(), ActiveSceneName())) {
+                ADD_FAILURE() << found << " is shown, but not in the scene's packs";
             }
             scenesSeen.insert(ActiveSceneName());
             if (ActiveSceneName() == scene) lastInScene = Time::RealNow();
@@ -141,7 +135,7 @@ protected:
     int guidedFrames = 0;
     double secondsPlayed = 0;
     std::set<std::string> scenesSeen;
-    std::set<std::string> missingPictures;
+    PackWatch packWatch;
 };
 
 TEST_P(EveryScene, SurvivesRandomPlay) {

@@ -16,14 +16,8 @@ TEST_F(Playthrough, WholeGame) {
     const std::string name = "Bayani Santos";
     game.Restart();
     // Every picture of the whole game, as it is played, comes with the packs that its scene waits for in a browser.
-    const WebPacks packs;
-    std::set<std::string> missingPictures;
-    game.afterFrame = [&, frames = 0]() mutable {
-        if (++frames % 15 != 0) return;
-        for (const auto& picture : packs.MissingPictures(game.GetEngine(), ActiveSceneName())) {
-            missingPictures.insert(ActiveSceneName() + ": " + picture);
-        }
-    };
+    PackWatch packWatch;
+    game.afterFrame = [&] { packWatch.AfterFrame(game.GetEngine(), ActiveSceneName()); };
     OpenLogin(game);
     SignIn(game);
     CreateStudent(game, name);
@@ -43,7 +37,7 @@ TEST_F(Playthrough, WholeGame) {
     if (game.CanTap("Skip")) game.Tap("Skip");
     game.Screenshot("whole-game/map");
 
-    EXPECT_THAT(missingPictures, testing::IsEmpty());
+    EXPECT_THAT(packWatch.Missing(), testing::IsEmpty());
 
     const StudentProfile student = StudentAccountDatabase::LoadActiveStudent().value();
     EXPECT_EQ(student.progress.completedLevels, (std::vector{1, 2, 3, 4}));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "Engine/Engine.h"
 
@@ -50,6 +51,15 @@ std::vector<std::string> WebPacks::MissingPictures(const Engine& engine, std::st
         if (std::ranges::find(needed, GroupOf(asset)) == needed.end()) missing.push_back(asset);
     }
     return missing;
+}
+
+std::vector<std::string> PackWatch::AfterFrame(const Engine& engine, const std::string& scene) {
+    std::vector<std::string> found;
+    if (++frames % 15 != 0) return found;
+    for (const std::string& picture : packs.MissingPictures(engine, scene)) {
+        if (std::string entry = scene + ": " + picture; missing.insert(entry).second) found.push_back(std::move(entry));
+    }
+    return found;
 }
 
 }  // namespace salita
