@@ -107,21 +107,30 @@ void AddBattle(Level& level) {
     ManananggalBoss& manananggal = AddManananggal(level, encounter, {84, Top + 3}, {0, 0.35f});
     AddBarrier(level, manananggal.Owner(), GorgeRight + 3.6f);
     KapreBoss& kapre = AddKapre(level, encounter, {GorgeLeft, Top});
-    manananggal.hitsToDefeat = kapre.hitsToDefeat = 6;
+    manananggal.hitsToDefeat = kapre.hitsToDefeat = 5;
 
-    // They take turns, so that one shot comes at a time. Neither reports its defeat: the first to fall would end the
-    // level.
-    manananggal.attackInterval = kapre.attackInterval = 6;
+    // They take turns, so that one shot comes at a time, and slowly, since every shot finds a child who stands still.
+    // Neither reports its defeat: the first to fall would end the level.
+    manananggal.attackInterval = kapre.attackInterval = 8;
     kapre.firstAttackDelay = manananggal.firstAttackDelay + manananggal.attackInterval / 2;
     manananggal.puzzleManager = kapre.puzzleManager = nullptr;
-    AddDodgeHint(level, {&manananggal, &kapre}, "Icons/jump", "Tumalon ka para hindi ka\ntamaan ng mahika at baga!",
+    // The shots come down at him, so a jump meets them; a step back lets both pass in front of him.
+    AddDodgeHint(level, {&manananggal, &kapre}, "Icons/left", "Umatras ka para hindi ka\ntamaan ng mahika at baga!",
                  HintRow::Third);
 
+    // Each is over once its fall has played out. The panel comes once for each win, as after every other fight.
     const auto isOver = [](const Boss& boss) { return boss.CurrentHealth() == 0 && !IsShown(boss.healthUI); };
-    AddHint(level, "Icons/star", "Natalo mo silang dalawa! Tumawid at umakyat sa tuktok!",
-            [&, isOver, &dude = level.dude.object] {
-                return isOver(manananggal) && isOver(kapre) && dude.Position().x < GorgeRight + 8;
-            });
+    const auto bothOver = [&, isOver] { return isOver(manananggal) && isOver(kapre); };
+    const Message victory = AddMessage(
+        level.panels, "Victory",
+        {"Icons/star", "Panalo ka!\nNatalo mo ang Kapre at ang Manananggal.", "Magpatuloy", "Close victory"});
+    HideOnClick(victory.button, victory.root);
+    KeepUpToDate(level, [&panel = victory.root, bothOver, wasOver = false]() mutable {
+        if (!wasOver && bothOver()) Show(&panel);
+        wasOver = bothOver();
+    });
+    AddHint(level, "Icons/star", "Tumawid sa Kapre at umakyat sa tuktok!",
+            [&, bothOver, &dude = level.dude.object] { return bothOver() && dude.Position().x < GorgeRight + 8; });
     ShowWhile(
         level,
         AddSign(level, {GorgeRight + 5.9f, Top}, "Sumpa ito ng Manananggal. Talunin siya!", "Portraits/manananggal"),

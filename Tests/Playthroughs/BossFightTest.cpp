@@ -23,45 +23,103 @@ bool TryTheKapre(Player& game, Child& child) {
     return Fight(game, child, "Shoot", *FindFirst<KapreBoss>());
 }
 
-bool TryTheSummit(Player& game, Child& child) {
-    FaceBothCreatures(game);
-    if (!Fight(game, child, "Throw", *FindFirst<ManananggalBoss>())) return false;
+/// Each creature with what its sign names, in the order of the signs, or the other way round.
+bool TryTheSummit(Player& game, Child& child, bool kapreFirst) {
+    const struct {
+        const char *word, *copy, *button, *creature;
+    } kapre{"tirador", "Tirador(Clone)", "Shoot", "Kapre"},
+        manananggal{"bawang", "Garlic(Clone)", "Throw", "Manananggal"};
+    const auto& [first, second] = kapreFirst ? std::pair(kapre, manananggal) : std::pair(manananggal, kapre);
+    game.TypeAndTake(first.word, first.copy);
+    EnterTheBattle(game);
+    if (!Fight(game, child, first.button, *game.Find(first.creature).Get<Boss>())) return false;
     game.Tap("Drop");
-    game.TypeAndTake("tirador", "Tirador(Clone)");
-    return Fight(game, child, "Shoot", *FindFirst<KapreBoss>());
+    game.TypeAndTake(second.word, second.copy);
+    return Fight(game, child, second.button, *game.Find(second.creature).Get<Boss>());
+}
+
+bool TryTheSummitInTheSignsOrder(Player& game, Child& child) {
+    return TryTheSummit(game, child, true);
+}
+
+bool TryTheSummitGarlicFirst(Player& game, Child& child) {
+    return TryTheSummit(game, child, false);
 }
 
 struct FightPlan {
+    const char* name;
     const char* scene;
     void (*approach)(Player&);
     bool (*play)(Player&, Child&);
     Child::Dodge dodge;  // as its hint says
     const char* hint;
     const char* won;
+    Child::Pause betweenThrows;
 };
+
+// The summit is played at the pace of the children who played it from outside.
+constexpr Child::Pause AsSoonAsItCan{}, AsChildrenPlayedIt{1.5f, 2.5f};
 
 constexpr FightPlan Fights[] = {
-    {"Level1.3_Manananggal", nullptr, TryTheManananggal, Child::Dodge::Jump, "Tumalon ka", "Claim your reward"},
-    {"Level3.2_KapreBridge", nullptr, TryTheKapre, Child::Dodge::StepBack, "Umatras ka!", "Claim your reward"},
-    {"Level5", ClimbTheMountain, TryTheSummit, Child::Dodge::Jump, "Tumalon ka", "Natalo mo silang dalawa!"},
+    {"the Manananggal", "Level1.3_Manananggal", nullptr, TryTheManananggal, Child::Dodge::Jump, "Tumalon ka",
+     "Claim your reward", AsSoonAsItCan},
+    {"the Kapre", "Level3.2_KapreBridge", nullptr, TryTheKapre, Child::Dodge::StepBack, "Umatras ka!",
+     "Claim your reward", AsSoonAsItCan},
+    {"the summit, in the order of the signs", "Level5", ClimbTheMountain, TryTheSummitInTheSignsOrder,
+     Child::Dodge::StepBack, "Umatras ka", "Panalo ka!", AsChildrenPlayedIt},
+    {"the summit, garlic first", "Level5", ClimbTheMountain, TryTheSummitGarlicFirst, Child::Dodge::StepBack,
+     "Umatras ka", "Panalo ka!", AsChildrenPlayedIt},
 };
 
-// A child who stands still and throws a third of the time the wrong way wins within three tries; one who also does
-// as the hint says wins at the first.
+/// How a child meets the shots, and how often it misses.
+struct Style {
+    const char* name;
+    std::optional<Child::Dodge> dodge;  // as the hint says, when none
+    int missEvery;
+    unsigned seed;
+    int mostTries;
+};
+
+// The children who played from outside hit as seldom as one who wastes every other throw. Whoever does as the hint
+// says wins at the first try.
+constexpr Style Styles[] = {
+    {"standing still", Child::Dodge::Never, 3, 1, 3},
+    {"standing still and wasting half its throws", Child::Dodge::Never, 2, 1, 3},
+    {"jumping at random", Child::Dodge::AtRandom, 3, 1, 3},
+    {"jumping at random", Child::Dodge::AtRandom, 3, 2, 3},
+    {"jumping at random", Child::Dodge::AtRandom, 3, 3, 3},
+    {"as the hint says", std::nullopt, 3, 1, 1},
+};
+
+std::string HowItStands() {
+    std::string points;
+    for (const Boss* boss : FindAll<Boss>())
+        points += fmt::format("{} {}, ", boss->Owner().name, boss->CurrentHealth());
+    return points;
+}
+
 TEST_F(Playthrough, AChildWinsEachBossFightWithinThreeTries) {
     for (const FightPlan& plan : Fights) {
-        for (const bool dodges : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}, {}", plan.scene, dodges ? "dodging" : "standing still"));
+        for (const Style& style : Styles) {
+            SCOPED_TRACE(fmt::format("{}, {} (seed {})", plan.name, style.name, style.seed));
             game.Open(plan.scene);
             if (plan.approach) plan.approach(game);
-            game.afterFrame = [&, isTaken = dodges]() mutable {
+            game.afterFrame = [&, isTaken = &style != &Styles[0]]() mutable {
                 if (isTaken || !game.Shows(plan.hint)) return;
                 isTaken = true;
                 game.Screenshot(fmt::format("fights/{}", plan.scene));
             };
-            Child child{.dodge = dodges ? plan.dodge : Child::Dodge::Never};
-            const int tries = TriesToWin(game, 3, [&] { return plan.play(game, child); });
-            EXPECT_LE(tries, dodges ? 1 : 3);
+            Child child{.dodge = style.dodge.value_or(plan.dodge),
+                        .missEvery = style.missEvery,
+                        .betweenThrows = plan.betweenThrows,
+                        .dice = std::minstd_rand(style.seed)};
+            std::string ends;
+            const int tries = TriesToWin(game, 3, [&] {
+                const bool isWon = plan.play(game, child);
+                ends += fmt::format("{}Dude {}; ", HowItStands(), game.Dude().Get<PlayerHealth>()->GetCurrentHealth());
+                return isWon;
+            });
+            EXPECT_LE(tries, style.mostTries) << "each try ended with " << ends;
             game.afterFrame = nullptr;
             game.WaitForText(plan.won);
             EXPECT_FALSE(game.CanTap("Respawn"));

@@ -112,14 +112,18 @@ void ClimbTheMountain(Player& game) {
     game.StandAt(74.4f);
 }
 
-void FaceBothCreatures(Player& game) {
-    game.TypeAndTake("bawang", "Garlic(Clone)");
+void EnterTheBattle(Player& game) {
     game.WalkTo(78.6f);
     game.Tap("Continue intro");
 }
 
+void FaceBothCreatures(Player& game) {
+    game.TypeAndTake("bawang", "Garlic(Clone)");
+    EnterTheBattle(game);
+}
+
 void Beat(Player& game, std::string_view creature, std::string_view button) {
-    Child child{.dodge = Child::Dodge::Jump};
+    Child child{.dodge = Child::Dodge::StepBack};
     if (!Fight(game, child, button, *game.Find(creature).Get<Boss>())) game.Fail(fmt::format("the {} won", creature));
 }
 
@@ -128,8 +132,11 @@ void WinTheSummit(Player& game) {
     game.WaitForButton("Drop");
     game.TypeAndTake("tirador", "Tirador(Clone)");
     Beat(game, "Kapre", "Shoot");
-    game.WalkTo(92);
+    game.WaitForButton("Close victory");
     game.Screenshot("mountain/victory");
+    game.Tap("Close victory");
+    game.WalkTo(92);
+    game.Screenshot("mountain/kapre-bridge");
 
     game.WalkTo("Sibling");
     game.Run(3);

@@ -19,11 +19,14 @@ void PlayLevel4(Player& game);
 /// From the camp to the signs before the battle, with the hidden coin on the way.
 void ClimbTheMountain(Player& game);
 
-/// With garlic in hand, from the checkpoint into the battle.
+/// With a weapon in hand, from the checkpoint into the battle.
+void EnterTheBattle(Player& game);
+
+/// The same, with garlic.
 void FaceBothCreatures(Player& game);
 
-/// Presses `button` at a child's pace and jumps over what is fired at Dude, until the creature of that name has no
-/// points left.
+/// Presses `button` at a child's pace and steps back from what is fired at Dude, until the creature of that name has
+/// no points left.
 void Beat(Player& game, std::string_view creature, std::string_view button);
 
 /// From the start of the battle, on the bough, to "EndingScene".

@@ -34,8 +34,7 @@ float XOf(Player& game, std::string_view name) {
 /// From the checkpoint, with stones that fly under the Manananggal.
 void BeatTheKapreAlone(Player& game) {
     game.TypeAndTake("tirador", "Tirador(Clone)");
-    game.WalkTo(78.6f);
-    game.Tap("Continue intro");
+    EnterTheBattle(game);
     Beat(game, "Kapre", "Shoot");
     EXPECT_FALSE(game.CanTap("Claim"));
 }
