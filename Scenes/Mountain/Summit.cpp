@@ -16,7 +16,8 @@ namespace salita {
 namespace {
 
 constexpr float Width = 124;
-constexpr float Camp = -9, Ridge = -3.4f, Top = 3.9f, Peak = Top + 2;  // the heights of the floors
+// The heights of the floors. The ridge lies a little below the top rung of a ladder that stands in the camp.
+constexpr float Ridge = -3.4f, Camp = Ridge - 3.6f, Top = 3.9f, Peak = Top + 2;
 constexpr float GorgeLeft = 90, GorgeRight = GorgeLeft + KapreGorge;
 
 void AddCamp(Level& level, TownDialogueManager& dialogue) {
@@ -31,19 +32,27 @@ void AddCamp(Level& level, TownDialogueManager& dialogue) {
              {TownSpeaker::Dude, "Opo! Hindi po ako natatakot. Salita ang lakas ko!"}});
     AddSign(level, {16.4f, Camp}, "Ang taas! Tumalbog o umakyat.", "Things/trampoline");
     Scatter(level, "fern", {7.2f, 19.2f}, Camp);
-    AddCliffPlants(level, {{22.8f, Ridge - 2.4f}, {26.6f, Ridge - 3.4f}}, Theme::Moonlight);
+    AddCliffPlants(level, {{22.8f, Ridge - 1.4f}, {26.6f, Ridge - 2.4f}}, Theme::Moonlight);
     AddGround(level, 21, 29, Ridge);
+    AddPlatform(level, 20.8f, 21.2f, Ridge);  // lifts onto the ridge whoever steps off a ladder's top just short of it
     AddGround(level, 0, 29, Camp);
 }
 
+/// Two stones, each a running jump from the last, at the banks' height so that a bridge typed there lies level with
+/// them. A fall puts Dude back on whatever he jumped from.
 void AddSteppingStones(Level& level) {
     AddScenery(level, "pine", {22.6f, Ridge}, {.flip = true});
     AddSign(level, {26, Ridge}, "Talon! Isa-isa lang.", "Icons/jump");
-    AddChasm(level, {29, Ridge}, 40);
-    AddGround(level, 30.8f, 33.6f, Ridge + 0.4f);
-    AddGround(level, 35.5f, 38.1f, Ridge + 0.2f);
-    AddScenery(level, "flowers", {32.2f, Ridge + 0.4f}, {0.7f});
-    AddScenery(level, "grass-tuft", {36.9f, Ridge + 0.2f});
+    constexpr float Brink = 29, FarBank = 40, Gap = 1.3f;
+    constexpr float Stone = (FarBank - Brink - 3 * Gap) / 2;
+    AddMist(level, {{Brink, Bedrock}, {FarBank, Ridge - 1}}, Theme::NightMist);
+    for (float left = Brink, landing = Brink - 1.2f; left < FarBank; left += Gap + Stone) {
+        AddRespawnZone(level, {{left, Ridge - 9}, {left + Gap, Ridge - 4}}, {landing, Ridge});
+        if (left + Gap < FarBank) AddGround(level, left + Gap, left + Gap + Stone, Ridge);
+        landing = left + Gap + Stone / 2;
+    }
+    AddScenery(level, "flowers", {Brink + Gap + 1.2f, Ridge}, {0.7f});
+    AddScenery(level, "grass-tuft", {FarBank - Gap - 1.2f, Ridge});
 }
 
 void AddWideChasm(Level& level) {

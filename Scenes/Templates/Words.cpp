@@ -49,9 +49,11 @@ void BuildBird(Object& thing) {
 void BuildBridge(Object& thing) {
     AddPicture(thing, "Things/bridge", {Depth::Equipment, BridgeDeckPivot});
     const Rect deck{{-2.5f, -0.28f}, {2.5f, 0}};
-    Collider& footing = MakeLoose(thing, DragType::Bridge);
-    footing.size = deck.Size();
-    footing.offset = deck.Centre();
+    // Only the top of the deck rests on what lies under it, so that Dude steps onto a bridge that lies anywhere.
+    const Rect footing{{deck.min.x, -0.08f}, deck.max};
+    Collider& shape = MakeLoose(thing, DragType::Bridge);
+    shape.size = footing.Size();
+    shape.offset = footing.Centre();
     AddOneWay(thing.AddChild("Deck"), deck);
 }
 

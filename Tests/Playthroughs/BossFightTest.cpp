@@ -46,6 +46,10 @@ bool TryTheSummitGarlicFirst(Player& game, Child& child) {
     return TryTheSummit(game, child, false);
 }
 
+void ClimbToTheBattle(Player& game) {
+    ClimbTheMountain(game);
+}
+
 struct FightPlan {
     const char* name;
     const char* scene;
@@ -65,9 +69,9 @@ constexpr FightPlan Fights[] = {
      "Claim your reward", AsSoonAsItCan},
     {"the Kapre", "Level3.2_KapreBridge", nullptr, TryTheKapre, Child::Dodge::StepBack, "Umatras ka!",
      "Claim your reward", AsSoonAsItCan},
-    {"the summit, in the order of the signs", "Level5", ClimbTheMountain, TryTheSummitInTheSignsOrder,
+    {"the summit, in the order of the signs", "Level5", ClimbToTheBattle, TryTheSummitInTheSignsOrder,
      Child::Dodge::StepBack, "Umatras ka", "Panalo ka!", AsChildrenPlayedIt},
-    {"the summit, garlic first", "Level5", ClimbTheMountain, TryTheSummitGarlicFirst, Child::Dodge::StepBack,
+    {"the summit, garlic first", "Level5", ClimbToTheBattle, TryTheSummitGarlicFirst, Child::Dodge::StepBack,
      "Umatras ka", "Panalo ka!", AsChildrenPlayedIt},
 };
 

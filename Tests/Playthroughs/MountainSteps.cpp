@@ -1,6 +1,8 @@
 #include "Playthroughs/MountainSteps.h"
 
 #include "Gameplay/Bosses/Boss.h"
+#include "Gameplay/Player/PlayerMovement.h"
+#include "Physics/Body.h"
 #include "Playthroughs/FightSteps.h"
 #include "Support/LevelSteps.h"
 
@@ -84,15 +86,62 @@ void PlayLevel4(Player& game) {
     game.WaitForScene("ChapterCompleteScene");
 }
 
-void ClimbTheMountain(Player& game) {
+namespace {
+
+constexpr float Camp = -7, Ridge = -3.4f;
+constexpr float Brinks[] = {29, 33.85f, 38.7f};  // of the near bank and of each stepping stone
+
+/// Runs at the brink and jumps at `takeOff`, and lets go once he is down. Returns where he fell, if he did.
+std::optional<Vec2> RunAndJump(Player& game, float takeOff) {
+    const auto hasFallen = [&] { return game.Feet().y < Ridge - 1; };
+    const Playtest::Finger finger = game.Hold("Right");
+    while (game.Feet().x < takeOff && !hasFallen()) game.Frame();
+    if (!hasFallen()) game.Tap("Jump");
+    game.RunUntil([&] { return hasFallen() || game.Dude().Get<Body>()->velocity.y < -0.1f; }, 2);
+    game.RunUntil([&] { return hasFallen() || game.Dude().Get<PlayerMovement>()->IsGrounded(); }, 2);
+    game.Lift(finger);
+    game.WaitUntil("a landing or a fall", [&] {
+        return hasFallen() || (game.Dude().Get<PlayerMovement>()->IsGrounded() &&
+                               std::abs(game.Dude().Get<Body>()->velocity.x) < 0.01f);
+    });
+    if (!hasFallen()) return std::nullopt;
+    const Vec2 fall = game.Feet();
+    game.WaitUntil("Dude to be put back", [&] { return !hasFallen(); });
+    game.WaitUntilStanding();
+    return fall;
+}
+
+}  // namespace
+
+void ClimbTheCliff(Player& game) {
+    game.StandAt(18.8f);
+    game.Type("hagdan");
+    game.Drag("Stairs(Clone)", Vec2{20.4f, Camp + 2});
+    game.WalkTo(game.Newest("Stairs(Clone)").Position().x);
+    game.Press("Up", 1);
+    game.Screenshot("mountain/cliff-ladder");
+    game.Press("Up", 1);
+    game.StandAt(23);
+}
+
+std::vector<float> JumpTheStones(Player& game, std::minstd_rand& dice) {
+    std::vector<float> setBacks;
+    const auto between = [&](float least, float most) { return std::uniform_real_distribution(least, most)(dice); };
+    for (const float brink : Brinks) {
+        while (game.Feet().x < brink) {
+            game.StandAt(brink - between(1.2f, 2.2f));
+            if (const auto fall = RunAndJump(game, brink - between(-1, 2))) setBacks.push_back(fall->x - game.Feet().x);
+        }
+    }
+    return setBacks;
+}
+
+std::vector<float> ClimbTheMountain(Player& game, unsigned seed) {
     game.WalkTo("Nuno");
     HearOut(game);
-    game.StandAt(17.4f);
-    BounceTo(game, 24);
-    for (const float brink : {29.0f, 33.6f, 38.1f}) {
-        game.StandAt(brink - 0.2f);
-        game.JumpTo(brink + 2.6f);
-    }
+    ClimbTheCliff(game);
+    std::minstd_rand dice(seed);
+    std::vector<float> setBacks = JumpTheStones(game, dice);
 
     game.StandAt(45.6f);
     game.Type("malaking tulay");
@@ -110,6 +159,7 @@ void ClimbTheMountain(Player& game) {
     game.WalkTo(lower.x);
     game.ClimbTo(4.2f);
     game.StandAt(74.4f);
+    return setBacks;
 }
 
 void EnterTheBattle(Player& game) {
@@ -148,9 +198,9 @@ void WinTheSummit(Player& game) {
     game.WaitForScene("EndingScene");
 }
 
-void PlayLevel5(Player& game) {
+std::vector<float> PlayLevel5AsAChild(Player& game, unsigned seed) {
     game.Screenshot("mountain/camp");
-    ClimbTheMountain(game);
+    std::vector<float> setBacks = ClimbTheMountain(game, seed);
     game.Screenshot("mountain/before-the-battle");
     FaceBothCreatures(game);
     game.Run(1);
@@ -160,6 +210,11 @@ void PlayLevel5(Player& game) {
     game.Screenshot("mountain/ending");
     game.Tap("Skip");
     game.WaitForScene("ChapterCompleteScene");
+    return setBacks;
+}
+
+void PlayLevel5(Player& game) {
+    PlayLevel5AsAChild(game, 1);
 }
 
 }  // namespace salita

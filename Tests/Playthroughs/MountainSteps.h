@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+
 #include "Support/Playthrough.h"
 
 namespace salita {
@@ -16,8 +18,16 @@ void BrewThePotion(Player& game);
 /// From "Level4", just opened, to "ChapterCompleteScene".
 void PlayLevel4(Player& game);
 
-/// From the camp to the signs before the battle, with the hidden coin on the way.
-void ClimbTheMountain(Player& game);
+/// From the foot of the first cliff up a ladder that Dude types and stands against it.
+void ClimbTheCliff(Player& game);
+
+/// From the top of that cliff over the stepping stones, as a child jumps them: from a run-up that it guesses, and at
+/// times too early or too late. Returns how far back each fall put him.
+std::vector<float> JumpTheStones(Player& game, std::minstd_rand& dice);
+
+/// From the camp to the signs before the battle, by the ways that the signs name, with the hidden coin on the way.
+/// Returns how far back each fall on the stones put him.
+std::vector<float> ClimbTheMountain(Player& game, unsigned seed = 1);
 
 /// With a weapon in hand, from the checkpoint into the battle.
 void EnterTheBattle(Player& game);
@@ -32,7 +42,11 @@ void Beat(Player& game, std::string_view creature, std::string_view button);
 /// From the start of the battle, on the bough, to "EndingScene".
 void WinTheSummit(Player& game);
 
-/// From "Level5", just opened, through the ending, to "ChapterCompleteScene".
+/// From "Level5", just opened, through the ending, to "ChapterCompleteScene". Returns how far back each fall on the
+/// stones put him.
+std::vector<float> PlayLevel5AsAChild(Player& game, unsigned seed);
+
+/// The same, as the first child.
 void PlayLevel5(Player& game);
 
 }  // namespace salita

@@ -13,8 +13,8 @@ namespace {
 using testing::UnorderedElementsAreArray;
 
 /// Plays a stage twice, and returns the time on its clock.
-float PlayTwice(Player& game, const char* scene, void (*play)(Player&), const std::vector<int>& rewards,
-                const std::vector<int>& chapters) {
+float PlayTwice(Player& game, const char* scene, const std::function<void(Player&)>& play,
+                const std::vector<int>& rewards, const std::vector<int>& chapters) {
     for (const char* run : {"the first run", "a second run, which pays nothing"}) {
         SCOPED_TRACE(run);
         game.Open(scene);
@@ -72,8 +72,16 @@ TEST_F(Playthrough, Level4) {
     EXPECT_NEAR(PlayTwice(game, "Level4", playAndSeeTheWayOn, {4003, 4004}, {}), StageSeconds, Leeway);
 }
 
+// Up the ladder at the first cliff and over the stones by jumping, missing some, as the signs say.
 TEST_F(Playthrough, Level5) {
-    EXPECT_NEAR(PlayTwice(game, "Level5", PlayLevel5, {5003}, {4}), StageSeconds, Leeway);
+    std::string falls;
+    const auto playAsAChild = [&, seed = 1u](Player& game) mutable {
+        const std::size_t fallen = PlayLevel5AsAChild(game, seed++).size();
+        falls += fmt::format("{}{}", falls.empty() ? "" : " and ", fallen);
+    };
+    const float seconds = PlayTwice(game, "Level5", playAsAChild, {5003}, {4});
+    EXPECT_NEAR(seconds, StageSeconds, Leeway);
+    fmt::print("Level 5 as a child: {} falls on the stones in two runs, {:.0f} s on the clock\n", falls, seconds);
 }
 
 TEST_F(Playthrough, NothingGetsPastTheBouldersOrTheRiver) {
@@ -139,6 +147,70 @@ TEST_F(Playthrough, ASlipInTheCaveCostsOnlyTheGardenAndTheRiver) {
     game.Tap("Drop");
     BrewThePotion(game);
     EXPECT_EQ(StudentAccountDatabase::GetActiveStudentCoins(), 2) << "the hidden coin and the potion";
+}
+
+// Nuno says to climb, and the sign to bounce or climb; the next says to jump from stone to stone.
+TEST_F(Playthrough, EachWayThatTheSignsNameLeadsUpTheMountain) {
+    const auto climbALadderAt = [&](float x, bool jumps) {
+        game.StandAt(17.6f);
+        game.Type("hagdan");
+        game.Drag("Stairs(Clone)", Vec2{x, -5});
+        game.WalkTo(game.Newest("Stairs(Clone)").Position().x);
+        game.Press("Up", 2);
+        game.WaitUntilStanding();
+        if (jumps) return game.JumpTo(23);
+        game.StandAt(23);
+    };
+    const std::pair<const char*, std::function<void()>> cliffWays[] = {
+        {"a ladder against the cliff", [&] { ClimbTheCliff(game); }},
+        {"a ladder a little short of the cliff", [&] { climbALadderAt(19.6f, false); }},
+        {"a ladder a step from the cliff, and a jump off its top", [&] { climbALadderAt(18.9f, true); }},
+        {"a trampoline",
+         [&] {
+             game.StandAt(17.4f);
+             BounceTo(game, 24);
+         }},
+    };
+    for (const auto& [way, climb] : cliffWays) {
+        SCOPED_TRACE(way);
+        game.Open("Level5");
+        game.WalkTo("Nuno");
+        HearOut(game);
+        climb();
+        EXPECT_NEAR(game.Feet().y, -3.4f, 0.05f) << "on the ridge";
+    }
+
+    game.StandAt(28.4f);
+    game.Type("tulay");
+    game.Press("Right", 0.8f);
+    EXPECT_GT(game.Feet().x, 31);
+    EXPECT_NEAR(game.Feet().y, -3.3f, 0.05f) << "on the bridge as it lies, over the first gap and the first stone";
+    game.Screenshot("mountain/bridge-on-the-stones");
+}
+
+// A child who jumps from a run-up that it guesses, at times too early or too late, crosses in a few tries, and each
+// fall costs it one jump.
+TEST_F(Playthrough, AChildCrossesTheSteppingStonesByJumping) {
+    std::string tally;
+    game.afterFrame = [&, isTaken = false]() mutable {
+        if (isTaken || !FindByName("Dude") || game.Feet().x < 34 || game.Feet().y < -2.6f) return;
+        isTaken = true;
+        game.Screenshot("mountain/stones");  // over the second gap
+    };
+    for (const unsigned seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        game.Open("Level5");
+        game.WalkTo("Nuno");
+        HearOut(game);
+        ClimbTheCliff(game);
+        std::minstd_rand dice(seed);
+        const std::vector<float> setBacks = JumpTheStones(game, dice);
+        EXPECT_LE(setBacks.size(), 4);
+        for (const float setBack : setBacks) EXPECT_LT(setBack, 4) << "back to the stone that he jumped from";
+        tally += fmt::format("{}{}", tally.empty() ? "" : ", ", setBacks.size());
+    }
+    game.afterFrame = nullptr;
+    fmt::print("Falls on the stepping stones, in ten crossings: {}\n", tally);
 }
 
 TEST_F(Playthrough, TheSummitIsWonAfterDefeatsWhoeverHadFallen) {
