@@ -177,11 +177,10 @@ void Beat(Player& game, std::string_view creature, std::string_view button) {
     if (!Fight(game, child, button, *game.Find(creature).Get<Boss>())) game.Fail(fmt::format("the {} won", creature));
 }
 
-void WinTheSummit(Player& game) {
-    Beat(game, "Manananggal", "Throw");
-    game.WaitForButton("Drop");
-    game.TypeAndTake("tirador", "Tirador(Clone)");
-    Beat(game, "Kapre", "Shoot");
+namespace {
+
+/// From the fall of the second creature to "EndingScene".
+void GoOnToTheFlag(Player& game) {
     game.WaitForButton("Close victory");
     game.Screenshot("mountain/victory");
     game.Tap("Close victory");
@@ -198,14 +197,29 @@ void WinTheSummit(Player& game) {
     game.WaitForScene("EndingScene");
 }
 
+}  // namespace
+
+void WinTheSummit(Player& game) {
+    Beat(game, "Manananggal", "Throw");
+    game.WaitForButton("Drop");
+    game.TypeAndTake("tirador", "Tirador(Clone)");
+    Beat(game, "Kapre", "Shoot");
+    GoOnToTheFlag(game);
+}
+
 std::vector<float> PlayLevel5AsAChild(Player& game, unsigned seed) {
     game.Screenshot("mountain/camp");
     std::vector<float> setBacks = ClimbTheMountain(game, seed);
     game.Screenshot("mountain/before-the-battle");
-    FaceBothCreatures(game);
+    game.TypeAndTake("tirador", "Tirador(Clone)");
+    EnterTheBattle(game);
     game.Run(1);
     game.Screenshot("mountain/battle");
-    WinTheSummit(game);
+    Beat(game, "Kapre", "Shoot");
+    game.Tap("Drop");
+    game.TypeAndTake("bawang", "Garlic(Clone)");
+    Beat(game, "Manananggal", "Throw");
+    GoOnToTheFlag(game);
     game.Run(3);
     game.Screenshot("mountain/ending");
     game.Tap("Skip");

@@ -39,11 +39,11 @@ void FaceBothCreatures(Player& game);
 /// no points left.
 void Beat(Player& game, std::string_view creature, std::string_view button);
 
-/// From the start of the battle, on the bough, to "EndingScene".
+/// From the start of the battle, garlic in hand, to "EndingScene": the Manananggal first, then the Kapre.
 void WinTheSummit(Player& game);
 
-/// From "Level5", just opened, through the ending, to "ChapterCompleteScene". Returns how far back each fall on the
-/// stones put him.
+/// From "Level5", just opened, through the ending, to "ChapterCompleteScene", by the ways that the signs name: the
+/// slingshot for the Kapre and then garlic for the Manananggal. Returns how far back each fall on the stones put him.
 std::vector<float> PlayLevel5AsAChild(Player& game, unsigned seed);
 
 /// The same, as the first child.
