@@ -61,8 +61,8 @@ struct FightPlan {
     Child::Pause betweenThrows;
 };
 
-// The summit is played at the pace of the children who played it from outside.
-constexpr Child::Pause AsSoonAsItCan{}, AsChildrenPlayedIt{1.5f, 2.5f};
+// At the summit the child throws at a child's own pace; elsewhere as soon as the weapon is ready.
+constexpr Child::Pause AsSoonAsItCan{}, AtAChildsPace{1.5f, 2.5f};
 
 constexpr FightPlan Fights[] = {
     {"the Manananggal", "Level1.3_Manananggal", nullptr, TryTheManananggal, Child::Dodge::Jump, "Tumalon ka",
@@ -70,9 +70,9 @@ constexpr FightPlan Fights[] = {
     {"the Kapre", "Level3.2_KapreBridge", nullptr, TryTheKapre, Child::Dodge::StepBack, "Umatras ka!",
      "Claim your reward", AsSoonAsItCan},
     {"the summit, in the order of the signs", "Level5", ClimbToTheBattle, TryTheSummitInTheSignsOrder,
-     Child::Dodge::StepBack, "Umatras ka", "Panalo ka!", AsChildrenPlayedIt},
+     Child::Dodge::StepBack, "Umatras ka", "Panalo ka!", AtAChildsPace},
     {"the summit, garlic first", "Level5", ClimbToTheBattle, TryTheSummitGarlicFirst, Child::Dodge::StepBack,
-     "Umatras ka", "Panalo ka!", AsChildrenPlayedIt},
+     "Umatras ka", "Panalo ka!", AtAChildsPace},
 };
 
 /// How a child meets the shots, and how often it misses.
@@ -84,8 +84,7 @@ struct Style {
     int mostTries;
 };
 
-// The children who played from outside hit as seldom as one who wastes every other throw. Whoever does as the hint
-// says wins at the first try.
+// Many a child hits as seldom as one who wastes every other throw. Whoever does as the hint says wins at the first try.
 constexpr Style Styles[] = {
     {"standing still", Child::Dodge::Never, 3, 1, 3},
     {"standing still and wasting half its throws", Child::Dodge::Never, 2, 1, 3},
