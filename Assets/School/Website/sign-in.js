@@ -5,6 +5,9 @@ const Pages = {parent: "family.html", teacher: "class.html"};
 
 async function signIn(email, password) {
   const answer = await School.ask("signIn", {email: email.trim(), password});
+  if (answer.status === "NotFound") {
+    throw new Error("This copy of the game keeps its school on this device: add and change children in the game.");
+  }
   if (answer.status !== "Ok") throw new Refusal(answer);
   School.token = answer.token;
   School.uid = answer.user.uid;
