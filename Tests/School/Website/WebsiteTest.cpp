@@ -250,6 +250,8 @@ TEST_F(Website, ATeachersClassAndQuizReachTheGameAndTheChildsAnswersComeBackToTh
     EXPECT_TRUE(Shows(page, "1 student."));
     page.WaitForText("Tala Santos: ");  // on the chapter 1 board
     page.SaveScreenshot(WEBSITE_SCREENS "/tablet/class.png");
+    page.Evaluate("document.getElementById('students').scrollIntoView()");
+    page.SaveScreenshot(WEBSITE_SCREENS "/tablet/class-results.png");
 
     const TemporaryFolder downloads;
     page.AllowDownloads(downloads.Path());
