@@ -211,5 +211,22 @@ TEST(TeacherAccounts, TheAdministratorMakesOneThatSignsInAsTheTeacherItNames) {
     EXPECT_EQ(Everything(school.store).find("lino@"), std::string::npos);
 }
 
+TEST(TeacherAccounts, TheCommandReadsThePasswordAndSaysWhichTeacherTheAccountIs) {
+    TestSchool school;
+    const auto run = [&](const std::string& email) {
+        ChildProcess program({SCHOOL_PROGRAM, "add-teacher", email, "--name", "Luz Reyes", "--teacher", "t1",
+                              "--database", school.database.Address()},
+                             {.input = "mangga at bagoong\n"});
+        const int status = program.Wait();
+        return std::pair{status, program.Output() + program.Errors()};
+    };
+    EXPECT_EQ(run("luz@example.org"), std::pair(0, std::string("luz@example.org can sign in to the school's website "
+                                                               "as the teacher teachers/t1.\n")));
+    const auto [status, said] = run("luz@example.org");
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(said, HasSubstr("luz@example.org already has an account."));
+    EXPECT_EQ(School(school.store).Handle({SignInRequest{"luz@example.org", "mangga at bagoong"}}).status.error, None);
+}
+
 }  // namespace
 }  // namespace salita

@@ -120,6 +120,7 @@ protected:
 
 TEST_F(Website, AGuardiansChangesOnTheSiteAreWhatTheGamesStudentPickerShows) {
     ChromiumPage page(Site() + "parent.html", Trusting(Tablet));
+    page.SaveScreenshot(WEBSITE_SCREENS "/tablet/parent.png");
     page.Type("Your name", "Dina Santos");
     page.Type("Email", "dina@example.org");
     page.Type("Password", Password);
@@ -273,6 +274,9 @@ TEST_F(Website, EveryPageOnADesktop) {
     {
         ChromiumPage page(Site(), Trusting(Desktop));
         page.SaveScreenshot(WEBSITE_SCREENS "/desktop/sign-in.png");
+        Press(page, "Create a parent account");
+        page.WaitForText("Create a parent account\n");
+        page.SaveScreenshot(WEBSITE_SCREENS "/desktop/parent.png");
     }
     {
         const auto signedIn = SignedIn("ana@example.org", Desktop, "salita123");
