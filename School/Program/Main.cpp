@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "Admin/Admin.h"
+#include "Admin/Teachers.h"
 #include "Core/Log.h"
 #include "Postgres/Postgres.h"
 #include "Server/Server.h"
@@ -126,6 +127,21 @@ int Run(int argc, char** argv) {
         Store store = OpenStore(database, IfMissing::Fail);
         SetPassword(store, subject, ReadPassword());
         fmt::print("The password of {} is changed.\n", subject);
+    });
+
+    TeacherAccount teacher;
+    auto* addTeacher = addCommand("add-teacher",
+                                  "Make a teacher's account for the school's website, reading its password as "
+                                  "set-password does");
+    addTeacher->add_option("EMAIL", teacher.email, "The teacher's email address")->required();
+    addTeacher->add_option("--name", teacher.fullName, "As the children and guardians see it")->required();
+    addTeacher->add_option("--teacher", teacher.teacherId, "The teachers/ document that it stands for, if there is one")
+        ->type_name("ID");
+    addTeacher->callback([&] {
+        Store store = OpenStore(database, IfMissing::Create);
+        teacher.password = ReadPassword();
+        const auto id = AddTeacher(store, teacher);
+        fmt::print("{} can sign in to the school's website as the teacher teachers/{}.\n", teacher.email, id);
     });
 
     ServerSettings settings{.listen = "127.0.0.1:8443"};

@@ -10,16 +10,12 @@
 #include <thread>
 
 #include "Admin/Admin.h"
-#include "Cloud/Model/Wire.h"
-#include "Core/Assets.h"
 #include "Core/Log.h"
 
 namespace salita {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr char SignUpPolicy[] = "default-src 'self'; img-src 'self' data:; form-action 'none'; frame-ancestors 'none'";
 
 // The game's page sets up its module inline, compiles its WebAssembly, starts workers and shows decoded pictures; it
 // reaches no other site.
@@ -137,10 +133,12 @@ std::string ContentTag(std::string_view content) {
     return '"' + std::string(sodium_bin2hex(hex, sizeof hex, bits, sizeof bits)) + '"';
 }
 
-WebFile LoadGameFile(const fs::path& file) {
+}  // namespace
+
+WebFile LoadWebFile(const fs::path& file, const char* contentPolicy) {
     const Kind& kind = KindOf(file);
     WebFile loaded{kind.contentType, ReadWholeFile(file)};
-    loaded.contentPolicy = GamePolicy;
+    loaded.contentPolicy = contentPolicy;
     if (IsNamedByContent(file)) {
         loaded.cacheControl = "public, max-age=31536000, immutable";
     } else {
@@ -152,6 +150,12 @@ WebFile LoadGameFile(const fs::path& file) {
         if (SavesEnough(loaded.content.size(), gzipped.size())) loaded.gzipped = std::move(gzipped);
     }
     return loaded;
+}
+
+namespace {
+
+WebFile LoadGameFile(const fs::path& file) {
+    return LoadWebFile(file, GamePolicy);
 }
 
 /// What the folder holds, by address, leaving out hidden files and any link that leads out of it.
@@ -222,18 +226,7 @@ void AddGame(Website& website, const fs::path& folder) {
 }  // namespace
 
 Website LoadWebsite(const fs::path& gameFolder) {
-    const auto load = [](const char* contentType, std::string_view asset) {
-        return WebFile{contentType, ReadWholeFile(RequiredAssetPath(asset)), {}, {}, "max-age=600", SignUpPolicy};
-    };
-    Website website{
-        {std::string(Wire::SignUpPage), load("text/html; charset=utf-8", "School/Website/parent.html")},
-        {"/website/parent.css", load("text/css; charset=utf-8", "School/Website/parent.css")},
-        {"/website/parent.js", load("text/javascript; charset=utf-8", "School/Website/parent.js")},
-        {"/website/andika-regular.ttf", load("font/ttf", "Fonts/Andika-Regular.ttf")},
-        {"/website/andika-bold.ttf", load("font/ttf", "Fonts/Andika-Bold.ttf")},
-        {"/website/bahay-kubo.png", load("image/png", "Art/Scenery/bahay-kubo@1x.png")},
-        {"/website/coconut-palm.png", load("image/png", "Art/Scenery/coconut-palm@1x.png")},
-    };
+    Website website = LoadSchoolSite();
     if (!gameFolder.empty()) AddGame(website, gameFolder);
     return website;
 }

@@ -23,7 +23,14 @@ struct WebFile {
 /// By the path of their address.
 using Website = std::map<std::string, WebFile, std::less<>>;
 
-/// The sign-up page and what it shows, read from the assets, and the web build of the game from `gameFolder` when one
+/// A file as the game's are sent: compressed where that pays, and checked again on each visit unless its name holds
+/// a hash of its content.
+WebFile LoadWebFile(const std::filesystem::path& file, const char* contentPolicy);
+
+/// The school's own pages, for guardians and teachers, and what they show, read from the assets.
+Website LoadSchoolSite();
+
+/// The school's own pages, read from the assets, and the web build of the game from `gameFolder` when one
 /// is given: its `index.html` at `/`. Files are read once, here; no request's path ever reaches the file system.
 /// Throws when the game's folder cannot be read or holds no page.
 Website LoadWebsite(const std::filesystem::path& gameFolder = {});

@@ -20,6 +20,7 @@ struct Attempt {
     const Document* document = nullptr;
     const Query* query = nullptr;
     const Change* change = nullptr;
+    Document user;  // of the account that tries
 
     Document Stored(std::string_view collection, std::string_view id) const {
         return IsValidId(id) ? access.tables.documents.Get(CloudPath({collection, id})) : Document();
@@ -159,21 +160,128 @@ bool IsOwnStudentsEntry(const Attempt& attempt) {
            IsPlayedTime(entry["latestTimeSeconds"]) && IsPlayedTime(entry["bestTimeSeconds"]);
 }
 
+/// The `teachers/` document that a teacher's account stands for, "" for none.
+std::string TeacherOf(const Attempt& attempt) {
+    return attempt.user.Text("teacherId");
+}
+
+bool NamesThem(const Attempt& attempt, const Document& document) {
+    const std::string teacher = TeacherOf(attempt);
+    return !teacher.empty() && document["teacherId"] == Value(teacher);
+}
+
+bool Teaches(const Attempt& attempt, const Value& classroomId) {
+    const auto id = classroomId.AsText();
+    return id && NamesThem(attempt, attempt.Stored("classrooms", *id));
+}
+
+bool IsOwnTeacher(const Attempt& attempt) {
+    return !TeacherOf(attempt).empty() && attempt.ids[1] == TeacherOf(attempt);
+}
+
+bool IsTheirs(const Attempt& attempt) {
+    return attempt.document->Exists() && NamesThem(attempt, *attempt.document);
+}
+
+bool AsksOnlyForTheirs(const Attempt& attempt) {
+    return NamesThem(attempt, {.fields = attempt.query->filters});
+}
+
+bool IsTheirClassroom(const Attempt& attempt) {
+    return Teaches(attempt, attempt.ids[1]);
+}
+
+bool IsTheirStudent(const Attempt& attempt) {
+    return attempt.document->Exists() && Teaches(attempt, (*attempt.document)["classroomId"]);
+}
+
+bool AsksOnlyForTheirClass(const Attempt& attempt) {
+    const auto classroom = attempt.query->filters.find("classroomId");
+    return classroom != attempt.query->filters.end() && Teaches(attempt, classroom->second);
+}
+
+bool IsUnderTheirStudent(const Attempt& attempt) {
+    return Teaches(attempt, attempt.Stored("students", attempt.ids[1])["classroomId"]);
+}
+
+bool IsFilledText(const Value& value) {
+    const auto text = value.AsText();
+    return text && !IsBlank(*text);
+}
+
+/// A classroom of theirs keeps its count, which only its students' guardians change: 0 for a new one.
+bool MayWriteClassroom(const Attempt& attempt) {
+    const Change& change = *attempt.change;
+    if (change.IsDelete() || (change.before.Exists() && !NamesThem(attempt, change.before))) return false;
+    const Value count = change.before.Exists() ? change.before["studentCount"] : Value(0);
+    return NamesThem(attempt, change.after) && IsFilledText(change.after["sectionName"]) &&
+           change.after["studentCount"] == count;
+}
+
+/// Eight capitals or digits at least, which a browser's random source chooses; an old code keeps its name.
+bool IsHardToGuess(std::string_view code) {
+    return code.size() >= 8 &&
+           std::ranges::all_of(code, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
+/// A code is switched on and off, never taken from another teacher or pointed at another's classroom.
+bool MayWriteClassCode(const Attempt& attempt) {
+    const Change& change = *attempt.change;
+    if (change.IsDelete()) return false;
+    if (change.before.Exists() ? !NamesThem(attempt, change.before) : !IsHardToGuess(attempt.ids[1])) return false;
+    const Document& code = change.after;
+    return NamesThem(attempt, code) && Teaches(attempt, code["classroomId"]) && code["isActive"].AsFlag() &&
+           (code["sectionName"].IsNull() || code["sectionName"].AsText());
+}
+
+bool IsNumberUpTo(const Value& value, std::int64_t most) {
+    const auto* number = value.If<std::int64_t>();
+    return number && *number >= 1 && *number <= most;
+}
+
+/// A quiz, or one of its questions, as the game can run it: numbered within its list, with four choices and the
+/// right one among them.
+bool IsRunnableQuizPart(const Attempt& attempt) {
+    const Document& part = attempt.change->after;
+    if (attempt.ids.size() == 4) {
+        const bool isOnList = part["isActive"].IsNull() || part["isActive"].AsFlag();
+        return IsNumberUpTo(part["quizNumber"], attempt.ids[2] == "chapterQuizzes" ? 4 : 20) &&
+               IsFilledText(part["quizTitle"]) && isOnList;
+    }
+    if (attempt.ids.size() != 6 || attempt.ids[4] != "questions") return false;
+    const auto* choices = part["choices"].If<Fields>();
+    const auto hasChoice = [&](const char* letter) {
+        const auto choice = choices->find(letter);
+        return choice != choices->end() && IsFilledText(choice->second);
+    };
+    const auto right = part["correctAnswer"].AsText().value_or("");
+    return IsNumberUpTo(part["questionNumber"], 1000) && IsFilledText(part["questionText"]) && choices &&
+           choices->size() == 4 && hasChoice("A") && hasChoice("B") && hasChoice("C") && hasChoice("D") &&
+           choices->contains(right);
+}
+
+bool MayWriteQuizPart(const Attempt& attempt) {
+    return IsTheirClassroom(attempt) && (attempt.change->IsDelete() || IsRunnableQuizPart(attempt));
+}
+
 using Condition = bool (*)(const Attempt&);
+
+/// Whose row it is, by the `role` of the account's user document.
+enum class Role { Anyone, Guardian, Teacher };
 
 struct Rule {
     std::string_view path;  // "*" is any one id, and "**" is one or more
     Condition get;
     Condition list;  // of the collection that holds such documents
     Condition write;
-    bool needsGuardian = true;
+    Role role = Role::Guardian;
 };
 
-/// The first row that fits a path decides, and a path that none fits is refused.
+/// The first row that fits a path and the account's role decides, and a path that none fits is refused.
 // clang-format off
 constexpr Rule Rules[] = {
     // Any account reads its own user, since that is where the login learns that it is no guardian's.
-    {"users/*",                                      IsOwnUser,         Never,             Never, false},
+    {"users/*",                                      IsOwnUser,         Never,             Never, Role::Anyone},
     {"classCodes/*",                                 IsNotGuessing,     Never,             Never},
     {"teachers/*",                                   Always,            Never,             Never},
     {"students/*",                                   IsOwnOrMissing,    AsksOnlyForOwn,    MayWriteStudent},
@@ -186,6 +294,19 @@ constexpr Rule Rules[] = {
     {"classrooms/*/chapterQuizzes/**",               HasStudentThere,   HasStudentThere,   Never},
     {"classrooms/*/chapterLeaderboards/*/entries/*", HasStudentThere,   HasStudentThere,   IsOwnStudentsEntry},
     {"classrooms/*/chapterLeaderboards/**",          HasStudentThere,   HasStudentThere,   Never},
+
+    // A teacher's account names its teachers/ document, and reaches the classrooms that name that and their students.
+    {"teachers/*",                          IsOwnTeacher,        Never,                 Never,             Role::Teacher},
+    {"classrooms/*",                        IsTheirs,            AsksOnlyForTheirs,     MayWriteClassroom, Role::Teacher},
+    {"classCodes/*",                        IsTheirs,            AsksOnlyForTheirs,     MayWriteClassCode, Role::Teacher},
+    {"students/*",                          IsTheirStudent,      AsksOnlyForTheirClass, Never,             Role::Teacher},
+    {"students/*/progress/*",               IsUnderTheirStudent, IsUnderTheirStudent,   Never,             Role::Teacher},
+    {"students/*/quizResults/*",            IsUnderTheirStudent, IsUnderTheirStudent,   Never,             Role::Teacher},
+    {"students/*/chapterQuizResults/*",     IsUnderTheirStudent, IsUnderTheirStudent,   Never,             Role::Teacher},
+    {"students/*/levelQuizResults/*",       IsUnderTheirStudent, IsUnderTheirStudent,   Never,             Role::Teacher},
+    {"classrooms/*/quizzes/**",             IsTheirClassroom,    IsTheirClassroom,      MayWriteQuizPart,  Role::Teacher},
+    {"classrooms/*/chapterQuizzes/**",      IsTheirClassroom,    IsTheirClassroom,      MayWriteQuizPart,  Role::Teacher},
+    {"classrooms/*/chapterLeaderboards/**", IsTheirClassroom,    IsTheirClassroom,      Never,             Role::Teacher},
 };
 // clang-format on
 
@@ -199,16 +320,22 @@ bool Fits(std::string_view pattern, const std::vector<std::string>& ids) {
     return pattern.empty();
 }
 
-const Rule* FindRule(const std::vector<std::string>& ids) {
-    const auto* rule = std::ranges::find_if(Rules, [&](const Rule& rule) { return Fits(rule.path, ids); });
+Role RoleOf(const Document& user) {
+    const std::string role = user.Text("role");
+    return role == "parent" ? Role::Guardian : role == "teacher" ? Role::Teacher : Role::Anyone;
+}
+
+const Rule* FindRule(const std::vector<std::string>& ids, Role role) {
+    const auto* rule = std::ranges::find_if(Rules, [&](const Rule& rule) {
+        return (rule.role == Role::Anyone || rule.role == role) && Fits(rule.path, ids);
+    });
     return rule == std::end(Rules) ? nullptr : rule;
 }
 
-bool Judge(const Attempt& attempt, Condition Rule::*condition) {
-    const Rule* rule = FindRule(attempt.ids);
-    if (!rule) return false;
-    if (rule->needsGuardian && attempt.Stored("users", attempt.access.uid).Text("role") != "parent") return false;
-    return (rule->*condition)(attempt);
+bool Judge(Attempt attempt, Condition Rule::*condition) {
+    attempt.user = attempt.Stored("users", attempt.access.uid);
+    const Rule* rule = FindRule(attempt.ids, RoleOf(attempt.user));
+    return rule && (rule->*condition)(attempt);
 }
 
 }  // namespace
@@ -226,7 +353,7 @@ bool Access::MayWrite(const Change& change) {
 }
 
 bool IsGuess(const std::string& path) {
-    const Rule* rule = FindRule(Split(path, '/'));
+    const Rule* rule = FindRule(Split(path, '/'), Role::Guardian);
     return rule && rule->get == IsNotGuessing;
 }
 

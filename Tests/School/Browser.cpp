@@ -110,6 +110,10 @@ void Browser::Reload() {
     WaitUntil("the page again", "!window.isBeforeReload && document.title != '' && document.readyState == 'complete'");
 }
 
+void Browser::AllowDownloads(const std::filesystem::path& folder) {
+    Call("Page.setDownloadBehavior", {{"behavior", "allow"}, {"downloadPath", folder.string()}});
+}
+
 void Browser::Type(const std::string& label, const std::string& text) {
     Evaluate(fmt::format(
         "{{ const input = [...document.querySelectorAll('label')].find((l) => l.innerText.startsWith({})).control;"

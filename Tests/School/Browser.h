@@ -45,6 +45,9 @@ public:
 
     void Reload();
 
+    /// Files that the page downloads go into `folder`.
+    void AllowDownloads(const std::filesystem::path& folder);
+
 private:
     nlohmann::json Call(const std::string& method, const nlohmann::json& parameters = nlohmann::json::object());
     nlohmann::json ReadMessage();
