@@ -12,6 +12,7 @@ namespace salita {
 namespace {
 
 constexpr float Width = 71, Height = 10;
+constexpr float SlingshotLine = 0.3f;  // a little under where a stone from Dude's hand flies
 
 void AddScaffold(Level& level, float x) {
     AddScenery(level, "scaffold", {x, 0});
@@ -45,7 +46,11 @@ void AddPlaza(Level& level) {
 
 ManananggalBoss& AddFight(Level& level) {
     Encounter encounter = AddEncounter(level, {.checkpoint = {22.2f, 0}, .startsAt = 30, .card = &ManananggalCard()});
-    ManananggalBoss& boss = AddManananggal(level, encounter, {37.4f, 2.9f}, {1.4f, 1.2f});
+    // Down to the slingshot's stones, which fly at the height of Dude's hand.
+    ManananggalBoss& boss = AddManananggal(level, encounter, {37.4f, 2.9f}, {1.4f, 1.2f}, SlingshotLine);
+    // Her stones come quicker than anything thrown comes back, so that a flash this long keeps a child who taps as fast
+    // as it can in the fight for as long as one who throws garlic.
+    boss.hitFlashDuration = 1.5f;
     AddWeaponHint(level, boss, "Kailangan mo ng panlaban!\nIsulat ang bawang, sibat, o tirador.");
     AddDodgeHint(level, {&boss}, "Items/bolt", "Tumalon ka para hindi ka\ntamaan ng mahika niya!");
     return boss;

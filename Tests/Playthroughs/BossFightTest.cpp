@@ -10,20 +10,28 @@
 namespace salita {
 namespace {
 
-bool TryTheManananggal(Player& game, Child& child) {
-    game.TypeAndTake("bawang", "Garlic(Clone)");
-    MeetTheManananggal(game);
-    game.WalkTo(32);
-    return Fight(game, child, "Throw", *FindFirst<ManananggalBoss>());
+struct Weapon {
+    const char* word;
+    const char* thing;
+    const char* button;
+};
+
+constexpr Weapon Garlic{"bawang", "Garlic(Clone)", "Throw"}, HolyWater{"banal na tubig", "Holy water(Clone)", "Throw"},
+    Spear{"sibat", "Spear(Clone)", "Throw"}, Slingshot{"tirador", "Tirador(Clone)", "Shoot"};
+
+bool TryTheManananggal(Player& game, Child& child, const Weapon& weapon) {
+    game.TypeAndTake(weapon.word, weapon.thing);
+    MeetTheManananggal(game);  // and fights from where the intro stops him
+    return Fight(game, child, weapon.button, *FindFirst<ManananggalBoss>());
 }
 
-bool TryTheKapre(Player& game, Child& child) {
-    game.TypeAndTake("tirador", "Tirador(Clone)");
+bool TryTheKapre(Player& game, Child& child, const Weapon& weapon) {
+    game.TypeAndTake(weapon.word, weapon.thing);
     FaceTheKapre(game);
-    return Fight(game, child, "Shoot", *FindFirst<KapreBoss>());
+    return Fight(game, child, weapon.button, *FindFirst<KapreBoss>());
 }
 
-bool TryTheSummit(Player& game, Child& child) {
+bool TryTheSummit(Player& game, Child& child, const Weapon& /*garlic, then the slingshot*/) {
     FaceBothCreatures(game);
     if (!Fight(game, child, "Throw", *FindFirst<ManananggalBoss>())) return false;
     game.Tap("Drop");
@@ -34,34 +42,66 @@ bool TryTheSummit(Player& game, Child& child) {
 struct FightPlan {
     const char* scene;
     void (*approach)(Player&);
-    bool (*play)(Player&, Child&);
+    bool (*play)(Player&, Child&, const Weapon&);
+    Weapon weapon;
     Child::Dodge dodge;  // as its hint says
     const char* hint;
     const char* won;
+    int triesAtAChildsPace = 0;  // for a child who plays slower and jumps at random; none: not played so
 };
 
 constexpr FightPlan Fights[] = {
-    {"Level1.3_Manananggal", nullptr, TryTheManananggal, Child::Dodge::Jump, "Tumalon ka", "Claim your reward"},
-    {"Level3.2_KapreBridge", nullptr, TryTheKapre, Child::Dodge::StepBack, "Umatras ka!", "Claim your reward"},
-    {"Level5", ClimbTheMountain, TryTheSummit, Child::Dodge::Jump, "Tumalon ka", "Natalo mo silang dalawa!"},
+    {"Level1.3_Manananggal", nullptr, TryTheManananggal, Garlic, Child::Dodge::Jump, "Tumalon ka", "Claim your reward",
+     3},
+    {"Level1.3_Manananggal", nullptr, TryTheManananggal, HolyWater, Child::Dodge::Jump, "Tumalon ka",
+     "Claim your reward", 3},
+    {"Level1.3_Manananggal", nullptr, TryTheManananggal, Spear, Child::Dodge::Jump, "Tumalon ka", "Claim your reward",
+     3},
+    {"Level1.3_Manananggal", nullptr, TryTheManananggal, Slingshot, Child::Dodge::Jump, "Tumalon ka",
+     "Claim your reward", 3},
+    {"Level3.2_KapreBridge", nullptr, TryTheKapre, Slingshot, Child::Dodge::StepBack, "Umatras ka!",
+     "Claim your reward"},
+    {"Level5", ClimbTheMountain, TryTheSummit, Garlic, Child::Dodge::Jump, "Tumalon ka", "Natalo mo silang dalawa!"},
 };
 
+/// How a child may play a fight, and the tries within which it wins.
+struct Style {
+    const char* name;
+    Child child;
+    int mostTries;
+};
+
+std::vector<Style> StylesFor(const FightPlan& plan) {
+    constexpr Child::Pace AChildsPace{1.5f, 2.5f};
+    std::vector<Style> styles{{"standing still", {}, 3}, {"dodging", {.dodge = plan.dodge}, 1}};
+    for (unsigned seed = 1; seed <= 3 && plan.triesAtAChildsPace > 0; ++seed) {
+        styles.push_back({"at a child's pace", {.pace = AChildsPace, .seed = seed}, plan.triesAtAChildsPace});
+        styles.push_back({"at a child's pace, jumping at random",
+                          {.dodge = Child::Dodge::AtRandom, .pace = AChildsPace, .seed = seed},
+                          plan.triesAtAChildsPace});
+    }
+    return styles;
+}
+
 // A child who stands still and throws a third of the time the wrong way wins within three tries; one who also does
-// as the hint says wins at the first.
+// as the hint says wins at the first. So does one who throws only every two seconds or so, with every weapon that
+// the signs name, whether it stands still or jumps when it likes.
 TEST_F(Playthrough, AChildWinsEachBossFightWithinThreeTries) {
     for (const FightPlan& plan : Fights) {
-        for (const bool dodges : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}, {}", plan.scene, dodges ? "dodging" : "standing still"));
+        std::vector<Style> styles = StylesFor(plan);
+        for (Style& style : styles) {
+            SCOPED_TRACE(
+                fmt::format("{} with {}, {} (seed {})", plan.scene, plan.weapon.word, style.name, style.child.seed));
             game.Open(plan.scene);
             if (plan.approach) plan.approach(game);
-            game.afterFrame = [&, isTaken = dodges]() mutable {
+            game.afterFrame = [&, isTaken = &style != &styles.front()]() mutable {
                 if (isTaken || !game.Shows(plan.hint)) return;
                 isTaken = true;
                 game.Screenshot(fmt::format("fights/{}", plan.scene));
             };
-            Child child{.dodge = dodges ? plan.dodge : Child::Dodge::Never};
-            const int tries = TriesToWin(game, 3, [&] { return plan.play(game, child); });
-            EXPECT_LE(tries, dodges ? 1 : 3);
+            const int tries =
+                TriesToWin(game, style.mostTries, [&] { return plan.play(game, style.child, plan.weapon); });
+            EXPECT_LE(tries, style.mostTries);
             game.afterFrame = nullptr;
             game.WaitForText(plan.won);
             EXPECT_FALSE(game.CanTap("Respawn"));

@@ -26,36 +26,50 @@ bool IsDue(std::optional<double>& at, double now) {
 /// The child's plans: what it has seen, and when it will press for it.
 class Intentions {
 public:
-    Intentions(const Child& child, std::string_view weapon) : dodge(child.dodge), button(weapon) {}
+    Intentions(Child& child, std::string_view weapon) : child(child), button(weapon) {}
 
     void Notice(Player& game, double now) {
-        const Vec2 dude = game.Dude().Position();
-        for (ManananggalProjectile* shot : FindAll<ManananggalProjectile>()) {
-            if (std::ranges::find(seen, Ref(shot)) != seen.end()) continue;
-            if (dodge == Child::Dodge::Jump && Distance(shot->Position(), dude) > Child::SeesDangerAt) continue;
-            seen.emplace_back(shot);
-            if (!dodgeAt) dodgeAt = now + Child::Reaction;
+        if (child.dodge == Child::Dodge::AtRandom) {
+            if (!dodgeAt) dodgeAt = now + child.Roll(child.jumps);
+        } else {
+            NoticeShots(game, now);
         }
         if (!IsReady(game, button)) {
             attackAt.reset();
         } else if (!attackAt) {
-            attackAt = now + Child::Reaction;
+            attackAt = std::max(now + Child::Reaction, lastAttack + child.Roll(child.pace));
         }
     }
 
     bool WantsToDodge(double now) { return IsDue(dodgeAt, now); }
-    bool WantsToAttack(double now) { return IsDue(attackAt, now); }
+
+    bool WantsToAttack(double now) {
+        if (!IsDue(attackAt, now)) return false;
+        lastAttack = now;
+        return true;
+    }
 
 private:
-    Child::Dodge dodge;
+    void NoticeShots(Player& game, double now) {
+        const Vec2 dude = game.Dude().Position();
+        for (ManananggalProjectile* shot : FindAll<ManananggalProjectile>()) {
+            if (std::ranges::find(seen, Ref(shot)) != seen.end()) continue;
+            if (child.dodge == Child::Dodge::Jump && Distance(shot->Position(), dude) > Child::SeesDangerAt) continue;
+            seen.emplace_back(shot);
+            if (!dodgeAt) dodgeAt = now + Child::Reaction;
+        }
+    }
+
+    Child& child;
     std::string_view button;
     std::optional<double> attackAt;
     std::optional<double> dodgeAt;
+    double lastAttack = -1e9;
     std::vector<Ref<ManananggalProjectile>> seen;
 };
 
 void Dodge(Player& game, Child::Dodge how) {
-    if (how == Child::Dodge::Jump) return game.Tap("Jump");
+    if (how != Child::Dodge::StepBack) return game.Tap("Jump");
     game.Press("Left", StepBack);
     game.RunUntil([] { return FindFirst<ManananggalProjectile>() == nullptr; }, 1);
     game.Press("Right", StepBack);

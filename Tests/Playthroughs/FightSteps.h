@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+
 #include "Support/Playthrough.h"
 
 namespace salita {
@@ -11,13 +13,27 @@ struct Child {
     static constexpr float Reaction = 0.45f;     // seconds from seeing something to pressing for it
     static constexpr float SeesDangerAt = 4.5f;  // units from Dude's middle, where a shot looks near enough to jump
 
-    /// What it does about a shot, as the hints say: nothing, jump when it comes near, or step back when it is fired.
-    enum class Dodge { Never, Jump, StepBack };
+    /// What it does about a shot: nothing, as the hints say (jump when it comes near, or step back when it is fired),
+    /// or jump now and then, whatever is coming.
+    enum class Dodge { Never, Jump, StepBack, AtRandom };
+
+    /// Seconds from one press to the next, the least and the most.
+    struct Pace {
+        float least = 0, most = 0;
+    };
 
     Dodge dodge = Dodge::Never;
     int missEvery = 3;  // one throw in so many goes the wrong way, as Dude turns to look behind him
+    Pace pace;          // none: as soon as the thing is back in hand
+    Pace jumps{1, 4};   // when it jumps at random
+    unsigned seed = 1;
 
     int throws = 0;  // so far, for the rhythm of its misses
+    std::mt19937 dice{seed};
+
+    float Roll(Pace range) {
+        return range.most > range.least ? std::uniform_real_distribution(range.least, range.most)(dice) : range.least;
+    }
 };
 
 /// From where Dude stands, presses `button` at the creature until it has no points left or Dude is beaten. Returns

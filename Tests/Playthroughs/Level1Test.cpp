@@ -249,6 +249,20 @@ TEST_F(Playthrough, EachWeaponReachesTheManananggalFromTheGroundALedgeAndTheBird
     }
 }
 
+// A stone flies level from his hand, lower than garlic or a spear, and she sways up and down meanwhile.
+TEST_F(Playthrough, EveryStoneShotAtTheManananggalFromTheGroundHitsHer) {
+    constexpr int Shots = 6;  // over a whole rise and fall of her flight
+    OpenThePlaza(game);
+    Take(game, {"tirador", "Tirador(Clone)"});
+    MeetTheManananggal(game);
+    const float between = FindFirst<ManananggalBoss>()->hitFlashDuration + 0.3f;  // and the stone's flight
+    for (int shot = 0; shot < Shots; ++shot) {
+        game.Tap("Shoot");
+        game.Run(between);
+    }
+    EXPECT_EQ(HerWounds(), Shots);
+}
+
 TEST_F(Playthrough, HerSpellKeepsDudeFromTheTricycle) {
     OpenThePlaza(game);
     MeetTheManananggal(game);
