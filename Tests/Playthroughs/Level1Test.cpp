@@ -5,6 +5,8 @@
 #include "Playthroughs/Level1Steps.h"
 #include "StudentSystem/StudentAccountDatabase.h"
 #include "Support/ClassroomFixture.h"
+#include "Support/LevelSteps.h"
+#include "Ui/Canvas.h"
 
 namespace salita {
 namespace {
@@ -74,6 +76,41 @@ void ExpectLevel1PaidOnce(Player& game) {
 }
 
 }  // namespace
+
+/// Whether each picture of what Dude carries, at his side, is drawn before the words of the sign nearest him.
+void ExpectTheSignReadableOver(Player& game, std::string_view carried) {
+    const Object& dude = game.Dude();
+    const auto signs = FindAll<WorldCanvas>();
+    const auto nearest = std::ranges::min_element(signs, {}, [&](const WorldCanvas* sign) {
+        return sign->Owner().Parent() && sign->Owner().Parent()->name == "Sign"
+                   ? Distance(sign->Position(), dude.Position())
+                   : INFINITY;
+    });
+    ASSERT_NE(nearest, signs.end());
+    const auto order = [](const Drawable& picture) { return std::pair(picture.sortingLayer, picture.sortingOrder); };
+    std::size_t pictures = 0;
+    for (const Drawable* picture : const_cast<Object&>(dude).GetAllInChildren<Drawable>()) {
+        if (picture->Owner().name.find(carried) == std::string::npos) continue;
+        ++pictures;
+        EXPECT_LT(order(*picture), order(**nearest)) << picture->Owner().name;
+    }
+    EXPECT_GT(pictures, 0U) << "he carries no " << carried;
+}
+
+TEST_F(Playthrough, WhatDudeCarriesPassesBehindTheWordsOfASign) {
+    game.Open("Level1");
+    game.Tap("Close tutorial");
+    Take(game, {"panungkit", "Panungkit(Clone)"});
+    game.WalkTo("Sign");
+    ExpectTheSignReadableOver(game, "Panungkit");
+
+    game.Open(Cove);
+    game.WalkTo(13);
+    Take(game, {"gunting", "Gunting(Clone)"});
+    CutHerbs(game, {17, 20.6f, 28, 31.5f});
+    game.WalkTo(35.4f);
+    ExpectTheSignReadableOver(game, "Herb");
+}
 
 TEST_F(Playthrough, Level1) {
     for (const char* run : {"the first run", "a second run, which pays nothing"}) {
