@@ -80,7 +80,7 @@ void GatherTheHerbs(Player& game) {
 
     game.StandAt(50.5f);
     game.Type("trampolin");
-    CutHerbs(game, {56.1f});
+    CutHerbs(game, {56.6f});
     game.StandAt(69);
 }
 

@@ -112,6 +112,23 @@ TEST_F(Playthrough, WhatDudeCarriesPassesBehindTheWordsOfASign) {
     ExpectTheSignReadableOver(game, "Herb");
 }
 
+// Set down anywhere before the tall crag, a trampoline carries a Dude who runs right all the way onto its top.
+TEST_F(Playthrough, ABounceAtTheCoveLandsDudeOnTheTallCrag) {
+    for (const float from : {50.0f, 51.0f, 52.0f}) {
+        SCOPED_TRACE(from);
+        game.Open(Cove);
+        game.WalkTo(35.8f);
+        ClimbALadder(game, 3.9f);
+        game.StandAt(from);
+        game.Type("trampolin");
+        const auto finger = game.Hold("Right");
+        game.WaitUntil("the bounce", [&] { return game.Feet().y > 3; });
+        game.WaitUntilStanding();
+        game.Lift(finger);
+        EXPECT_GT(game.Feet().y, 4) << "on the ground at " << game.Feet().x;
+    }
+}
+
 TEST_F(Playthrough, Level1) {
     for (const char* run : {"the first run", "a second run, which pays nothing"}) {
         SCOPED_TRACE(run);
@@ -249,7 +266,7 @@ TEST_F(Playthrough, TheSeaDrownsDudeUntilHeHasDrunk) {
 TEST_F(Playthrough, OneHerbTooManyMakesThePotionToxic) {
     game.Open(Cove);
     GatherTheHerbs(game);
-    game.WalkTo(62.6f);
+    game.WalkTo(65);
     game.Tap("Cut");
     game.WaitForText("sobra sa resipe");
     game.Screenshot("level1/too-many-herbs");
