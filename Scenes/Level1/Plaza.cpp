@@ -12,7 +12,8 @@ namespace salita {
 namespace {
 
 constexpr float Width = 71, Height = 10;
-constexpr float SlingshotLine = 0.3f;  // a little under where a stone from Dude's hand flies
+constexpr Vec2 DriversSeat{63.7f, 1};  // astride his tricycle, above the buttons that Dude's hands bring
+constexpr float SlingshotLine = 0.3f;     // a little under where a stone from Dude's hand flies
 
 void AddScaffold(Level& level, float x) {
     AddScenery(level, "scaffold", {x, 0});
@@ -66,7 +67,7 @@ void AddSpell(Level& level, float x) {
 
 void AddTerminal(Level& level) {
     AddScenery(level, "waiting-shed", {54.8f, 0});
-    AddPerson(level, "Driver", "driver", {58.6f, 0});
+    AddPerson(level, "Driver", "driver", DriversSeat, true);
     AddScenery(level, "stone-house", {67.6f, 0}, {.flip = true});
 
     Object& tricycle = AddScenery(level, "tricycle", {62.2f, 0}, {.depth = Depth::Props});
@@ -84,8 +85,8 @@ void AddTownsfolksWords(Level& level, const ManananggalBoss& boss) {
     const auto isGone = std::not_fn(isAbroad);
     AddRemark(level, {9, 2}, "Mag-ingat, apo! May Manananggal sa plasa.", isAbroad);
     AddRemark(level, {9, 2}, "Salamat, apo!\nLigtas na ang bayan.", isGone);
-    AddRemark(level, {58.6f, 2}, "Hindi tayo makaaalis habang narito siya!", isAbroad);
-    AddRemark(level, {58.6f, 2}, "Ang tapang mo!\nTara, sakay na!", isGone);
+    AddRemark(level, DriversSeat + Vec2{0, 2}, "Hindi tayo makaaalis habang narito siya!", isAbroad);
+    AddRemark(level, DriversSeat + Vec2{0, 2}, "Ang tapang mo!\nTara, sakay na!", isGone);
 
     Object& lowerHalf = level.scene.Add("Her lower half", {15, 0});
     AddPicture(lowerHalf, "Characters/manananggal-lower", {.pivot = Pivot::Foot});
