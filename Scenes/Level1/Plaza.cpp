@@ -13,7 +13,7 @@ namespace {
 
 constexpr float Width = 71, Height = 10;
 constexpr Vec2 DriversSeat{63.7f, 1};  // astride his tricycle, above the buttons that Dude's hands bring
-constexpr float SlingshotLine = 0.3f;     // a little under where a stone from Dude's hand flies
+constexpr float SlingshotLine = 0.3f;  // a little under where a stone from Dude's hand flies
 
 void AddScaffold(Level& level, float x) {
     AddScenery(level, "scaffold", {x, 0});

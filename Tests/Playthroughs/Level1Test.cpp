@@ -138,6 +138,40 @@ TEST_F(Playthrough, Level1) {
     }
 }
 
+// The last piece is in the tall tree, far from her home: she meets Dude on his way to the river instead.
+TEST_F(Playthrough, AlingLindaWaitsByTheRiverForTheLastPiece) {
+    game.Open("Level1");
+    game.Tap("Close tutorial");
+    game.TapObject("Aling Linda");
+    game.Tap("Close dialogue");
+    const float home = game.Find("Aling Linda").Position().x;
+    Take(game, {"panungkit", "Panungkit(Clone)"});
+    game.WalkTo(24.2f);
+    game.JumpTo(24.4f);
+    game.WalkTo(26);
+    game.WaitForText("Sinampay: 2/5");
+    game.Tap("Drop");
+    game.WalkTo(32);
+    ClimbALadder(game, 3.9f);
+    game.WalkTo(38);
+    game.WalkTo(43.5f);
+    game.Type("trampolin");
+    game.WalkTo(46.4f);
+    game.StandAt(54);
+    Take(game, Wings);
+    game.SteerTo("Laundry in the tall tree");
+    game.WaitForText("Hinihintay ka ni Aling Linda sa may ilog.");
+    EXPECT_GT(game.Find("Aling Linda").Position().x, home + 40);
+
+    game.SteerTo({55.5f, 3});
+    game.SteerTo({55.5f, 0.8f});
+    game.Tap("Drop");
+    game.WalkTo("Aling Linda");
+    game.Screenshot("level1/linda-by-the-river");
+    ContinueAndClaim(game);
+    EXPECT_TRUE(game.Find("Washing").IsActive()) << "the laundry hangs on her line at home";
+}
+
 TEST_F(Playthrough, FlyingCrossesTheRiverButDoesNotSkipTheLaundry) {
     for (const Word& word : {Bird, Wings}) {
         SCOPED_TRACE(word.typed);
