@@ -12,6 +12,8 @@ namespace salita {
 namespace {
 
 constexpr float Width = 71, Height = 10;
+constexpr Vec2 DriversSeat{63.7f, 1};  // astride his tricycle, above the buttons that Dude's hands bring
+constexpr float SlingshotLine = 0.3f;  // a little under where a stone from Dude's hand flies
 
 void AddScaffold(Level& level, float x) {
     AddScenery(level, "scaffold", {x, 0});
@@ -45,7 +47,11 @@ void AddPlaza(Level& level) {
 
 ManananggalBoss& AddFight(Level& level) {
     Encounter encounter = AddEncounter(level, {.checkpoint = {22.2f, 0}, .startsAt = 30, .card = &ManananggalCard()});
-    ManananggalBoss& boss = AddManananggal(level, encounter, {37.4f, 2.9f}, {1.4f, 1.2f});
+    // Down to the slingshot's stones, which fly at the height of Dude's hand.
+    ManananggalBoss& boss = AddManananggal(level, encounter, {37.4f, 2.9f}, {1.4f, 1.2f}, SlingshotLine);
+    // Her stones come quicker than anything thrown comes back, so that a flash this long keeps a child who taps as fast
+    // as it can in the fight for as long as one who throws garlic.
+    boss.hitFlashDuration = 1.5f;
     AddWeaponHint(level, boss, "Kailangan mo ng panlaban!\nIsulat ang bawang, sibat, o tirador.");
     AddDodgeHint(level, {&boss}, "Items/bolt", "Tumalon ka para hindi ka\ntamaan ng mahika niya!");
     return boss;
@@ -61,7 +67,7 @@ void AddSpell(Level& level, float x) {
 
 void AddTerminal(Level& level) {
     AddScenery(level, "waiting-shed", {54.8f, 0});
-    AddPerson(level, "Driver", "driver", {58.6f, 0});
+    AddPerson(level, "Driver", "driver", DriversSeat, true);
     AddScenery(level, "stone-house", {67.6f, 0}, {.flip = true});
 
     Object& tricycle = AddScenery(level, "tricycle", {62.2f, 0}, {.depth = Depth::Props});
@@ -79,8 +85,8 @@ void AddTownsfolksWords(Level& level, const ManananggalBoss& boss) {
     const auto isGone = std::not_fn(isAbroad);
     AddRemark(level, {9, 2}, "Mag-ingat, apo! May Manananggal sa plasa.", isAbroad);
     AddRemark(level, {9, 2}, "Salamat, apo!\nLigtas na ang bayan.", isGone);
-    AddRemark(level, {58.6f, 2}, "Hindi tayo makaaalis habang narito siya!", isAbroad);
-    AddRemark(level, {58.6f, 2}, "Ang tapang mo!\nTara, sakay na!", isGone);
+    AddRemark(level, DriversSeat + Vec2{0, 2}, "Hindi tayo makaaalis habang narito siya!", isAbroad);
+    AddRemark(level, DriversSeat + Vec2{0, 2}, "Ang tapang mo!\nTara, sakay na!", isGone);
 
     Object& lowerHalf = level.scene.Add("Her lower half", {15, 0});
     AddPicture(lowerHalf, "Characters/manananggal-lower", {.pivot = Pivot::Foot});

@@ -19,7 +19,7 @@ constexpr auto Gumamela = PlantType::Type1, BlueSpike = PlantType::Type2, Berrie
                PurpleFern = PlantType::Type4;
 
 constexpr float Width = 121, Height = 13;
-constexpr float Dune = 1.2f, LowCrag = 3.6f, HighCrag = 5.6f;
+constexpr float Dune = 1.2f, LowCrag = 3.6f, HighCrag = 4.3f;
 constexpr Rect Sea{{85, -8}, {109, -0.4f}};
 constexpr Rect Cliff{{91, -3.4f}, {103, Height}};
 
@@ -52,18 +52,20 @@ void AddCrags(Level& level) {
     AddGround(level, {{39, Bedrock}, {44.6f, LowCrag}}, "limestone");
     AddVines(level, {40, 43.4f}, LowCrag - 0.2f);
     AddHerb(level, PurpleFern, {40.1f, LowCrag});
-    AddHerb(level, Gumamela, {43.6f, LowCrag});
+    AddHerb(level, Gumamela, {43.2f, LowCrag});
 
     AddScenery(level, "sea-rock", {45.4f, 0}, {0.8f});
     AddHerb(level, BlueSpike, {48, 0});
+    // Wider than a bounce from its foot is long, so that it lands him on the top; low enough that its berries show
+    // under the counters and the buttons at the top of the screen while he stands below.
     AddSign(level, {51, 0}, "Mas mataas ito!\nKaya mo bang tumalbog?", "Things/trampoline");
-    AddGround(level, {{55, Bedrock}, {60.6f, HighCrag}}, "limestone");
-    AddVines(level, {55.9f, 57.6f, 59.7f}, HighCrag - 0.2f);
-    AddHerb(level, Berries, {56.1f, HighCrag});
-    AddScenery(level, "coconut-palm", {57.9f, HighCrag}, {0.7f, true});
-    AddHerb(level, PurpleFern, {59.6f, HighCrag});
+    AddGround(level, {{55, Bedrock}, {63, HighCrag}}, "limestone");
+    AddVines(level, {55.9f, 58.6f, 61.9f}, HighCrag - 0.2f);
+    AddHerb(level, Berries, {56, HighCrag});
+    AddScenery(level, "coconut-palm", {59.2f, HighCrag}, {0.7f, true});
 
-    AddHerb(level, Gumamela, {62.6f, 0});
+    AddHerb(level, Gumamela, {65, 0});
+    AddHerb(level, PurpleFern, {68.6f, 0});
 }
 
 void AddSirenasShore(Level& level) {

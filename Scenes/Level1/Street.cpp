@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Gameplay/Layers.h"
 #include "Gameplay/Level1/AlingLindaReceiver.h"
@@ -23,8 +24,15 @@ namespace salita {
 namespace {
 
 constexpr float RiverLeft = 66, RiverRight = 70.6f, GateX = 78.6f;
+constexpr float LindasHome = 11.5f, ByTheRiver = 60.4f;
+constexpr float OutOfSight = 12;  // from Dude, on the widest screen
 
-void AddAlingLinda(Level& level, Vec2 foot) {
+struct AlingLinda {
+    Object& her;
+    Object& delivery;  // the place where she takes the laundry
+};
+
+AlingLinda AddAlingLinda(Level& level, Vec2 foot) {
     PuzzleManager& manager = level.manager;
     Object& linda = AddPerson(level, "Aling Linda", "linda", foot);
     AddTrigger(linda, {{-0.8f, 0}, {0.8f, 3}});
@@ -33,20 +41,37 @@ void AddAlingLinda(Level& level, Vec2 foot) {
     tap.mainCamera = level.camera.Get<Camera>();
     manager.clickIndicator = AddMarker(linda, "tap-marker", {0, 2});
     AddPicture(linda.AddChild("Basket", {1.25f, 0}), "Items/laundry-basket", {.pivot = Pivot::Foot});
-    AddZone(level, "Laundry delivery", {foot - Vec2{1.6f, 0}, foot + Vec2{2.2f, 3}})
-        .Add<AlingLindaReceiver>()
-        .puzzleManager = manager;
+    Object& delivery = AddZone(level, "Laundry delivery", {foot - Vec2{1.6f, 0}, foot + Vec2{2.2f, 3}});
+    delivery.Add<AlingLindaReceiver>().puzzleManager = manager;
 
     const Message dialogue = AddMessage(level.panels, "Dialogue", {"Portraits/linda", "", "Opo!", "Close dialogue"});
     dialogue.button.onClick.Add(manager, &PuzzleManager::CloseDialogue);
     manager.dialoguePanel = dialogue.root;
     manager.dialogueText = dialogue.text;
     manager.sinampayCounterText = AddCounter(level.hud.canvas, "Laundry counter", "laundry");
+    return {linda, delivery};
+}
+
+/// Once he has all five, she waits for him on his way to the river, so that he need not walk back the whole street;
+/// unless he is near her home then, so that nobody sees her vanish.
+void AddWalkToTheRiver(Level& level, AlingLinda linda) {
+    KeepUpToDate(level, [linda, &manager = level.manager, &dude = level.dude.object, isDecided = false]() mutable {
+        if (isDecided || manager.CollectedSinampay() < manager.requiredSinampay) return;
+        isDecided = true;
+        if (std::abs(dude.Position().x - LindasHome) < OutOfSight) return;
+        const Vec2 move{ByTheRiver - LindasHome, 0};
+        linda.her.SetPosition(linda.her.Position() + move);
+        linda.delivery.SetPosition(linda.delivery.Position() + move);
+    });
+}
+
+bool HasGoneToTheRiver(const Object& linda) {
+    return linda.Position().x > LindasHome + 1;
 }
 
 /// For the child who runs past her, the one who has found everything and wonders what now, and the one on a bird, whom
 /// neither the laundry, the coin nor she can feel.
-void AddLaundryHints(Level& level, Vec2 overLinda) {
+void AddLaundryHints(Level& level, const Object& linda) {
     const PuzzleManager& manager = level.manager;
     const auto isDelivered = [&] { return manager.IsPuzzleSolved(); };
     const auto isComplete = [&] { return manager.CollectedSinampay() == manager.requiredSinampay; };
@@ -60,13 +85,21 @@ void AddLaundryHints(Level& level, Vec2 overLinda) {
         return std::any_of(laundry.begin(), laundry.end(), isNear);
     };
     const auto isAtCoin = [=] { return isNear(FindFirst<CoinCollectible>()); };
+    const auto isAtHome = [&linda] { return !HasGoneToTheRiver(linda); };
 
     ShowWhile(level, manager.sinampayCounterText->Owner(), std::not_fn(isDelivered));
-    AddRemark(level, overLinda + Vec2{0, 1.1f}, "Naku! Tinangay ng hangin ang sinampay ko!",
+    const Vec2 overHome{LindasHome, 2}, overTheRiverside{ByTheRiver, 2};
+    AddRemark(level, overHome + Vec2{0, 1.1f}, "Naku! Tinangay ng hangin ang sinampay ko!",
               [&] { return manager.CollectedSinampay() == 0; });
-    AddRemark(level, overLinda, "Ang bait mong bata!\nIngat sa ilog, ha?", isDelivered);
+    AddRemark(level, overHome, "Ang bait mong bata!\nIngat sa ilog, ha?", [=] { return isDelivered() && isAtHome(); });
+    AddRemark(level, overTheRiverside, "Ang bait mong bata!\nIngat sa ilog, ha?",
+              [=] { return isDelivered() && !isAtHome(); });
+    AddRemark(level, overTheRiverside, "Dito na ako!\nAkin na ang sinampay.",
+              [=] { return !isDelivered() && !isAtHome(); });
     AddHint(level, "Icons/left", "Kumpleto na ang limang sinampay. Bumalik kay Aling Linda.",
-            [=] { return isComplete() && !isDelivered() && !isRiding(); });
+            [=] { return isComplete() && !isDelivered() && !isRiding() && isAtHome(); });
+    AddHint(level, "Icons/right", "Kumpleto na ang limang sinampay! Hinihintay ka ni Aling Linda sa may ilog.",
+            [=] { return isComplete() && !isDelivered() && !isRiding() && !isAtHome(); });
     AddHint(level, "Icons/drop", "Kumpleto na ang limang sinampay. Bumaba sa ibon sa tabi ni Aling Linda.",
             [=] { return isComplete() && !isDelivered() && isRiding(); });
     AddHint(level, "Icons/laundry", "Hindi makukuha ang sinampay habang nakasakay sa ibon. Subukan ang pakpak!",
@@ -129,8 +162,9 @@ void AddNeighbourhood(Level& level) {
     AddScenery(level, "bahay-kubo", {6.2f, 0});
     AddPlatform(level, 5.5f, 6.9f, 4.02f);
     AddScenery(level, "banana-plant", {9.2f, 0});
-    AddAlingLinda(level, {11.5f, 0});
-    AddLaundryHints(level, {11.5f, 2});
+    const AlingLinda linda = AddAlingLinda(level, {LindasHome, 0});
+    AddWalkToTheRiver(level, linda);
+    AddLaundryHints(level, linda.her);
     AddLindasLine(level, {15.7f, 0});
     AddScenery(level, "chicken", {14.8f, 0}, {.flip = true});
     AddLaundry(level, "Laundry on the ground", 5, {16, 0.5f});

@@ -10,17 +10,25 @@
 namespace salita {
 namespace {
 
-bool TryTheManananggal(Player& game, Child& child) {
-    game.TypeAndTake("bawang", "Garlic(Clone)");
-    MeetTheManananggal(game);
-    game.WalkTo(32);
-    return Fight(game, child, "Throw", *FindFirst<ManananggalBoss>());
+struct Weapon {
+    const char* word;
+    const char* thing;
+    const char* button;
+};
+
+constexpr Weapon Garlic{"bawang", "Garlic(Clone)", "Throw"}, HolyWater{"banal na tubig", "Holy water(Clone)", "Throw"},
+    Spear{"sibat", "Spear(Clone)", "Throw"}, Slingshot{"tirador", "Tirador(Clone)", "Shoot"};
+
+bool TryTheManananggal(Player& game, Child& child, const Weapon& weapon) {
+    game.TypeAndTake(weapon.word, weapon.thing);
+    MeetTheManananggal(game);  // and fights from where the intro stops him
+    return Fight(game, child, weapon.button, *FindFirst<ManananggalBoss>());
 }
 
-bool TryTheKapre(Player& game, Child& child) {
-    game.TypeAndTake("tirador", "Tirador(Clone)");
+bool TryTheKapre(Player& game, Child& child, const Weapon& weapon) {
+    game.TypeAndTake(weapon.word, weapon.thing);
     FaceTheKapre(game);
-    return Fight(game, child, "Shoot", *FindFirst<KapreBoss>());
+    return Fight(game, child, weapon.button, *FindFirst<KapreBoss>());
 }
 
 /// Each creature with what its sign names, in the order of the signs, or the other way round.
@@ -38,11 +46,11 @@ bool TryTheSummit(Player& game, Child& child, bool kapreFirst) {
     return Fight(game, child, second.button, *game.Find(second.creature).Get<Boss>());
 }
 
-bool TryTheSummitInTheSignsOrder(Player& game, Child& child) {
+bool TryTheSummitInTheSignsOrder(Player& game, Child& child, const Weapon& /*each creature's own*/) {
     return TryTheSummit(game, child, true);
 }
 
-bool TryTheSummitGarlicFirst(Player& game, Child& child) {
+bool TryTheSummitGarlicFirst(Player& game, Child& child, const Weapon& /*each creature's own*/) {
     return TryTheSummit(game, child, false);
 }
 
@@ -54,24 +62,31 @@ struct FightPlan {
     const char* name;
     const char* scene;
     void (*approach)(Player&);
-    bool (*play)(Player&, Child&);
+    bool (*play)(Player&, Child&, const Weapon&);
+    Weapon weapon;
     Child::Dodge dodge;  // as its hint says
     const char* hint;
     const char* won;
     Child::Pause betweenThrows;
 };
 
-// At the summit the child throws at a child's own pace; elsewhere as soon as the weapon is ready.
+// A child throws at its own pace, except at the Kapre, which is fought as soon as the weapon is ready.
 constexpr Child::Pause AsSoonAsItCan{}, AtAChildsPace{1.5f, 2.5f};
 
 constexpr FightPlan Fights[] = {
-    {"the Manananggal", "Level1.3_Manananggal", nullptr, TryTheManananggal, Child::Dodge::Jump, "Tumalon ka",
+    {"the Manananggal with garlic", "Level1.3_Manananggal", nullptr, TryTheManananggal, Garlic, Child::Dodge::Jump,
+     "Tumalon ka", "Claim your reward", AtAChildsPace},
+    {"the Manananggal with holy water", "Level1.3_Manananggal", nullptr, TryTheManananggal, HolyWater,
+     Child::Dodge::Jump, "Tumalon ka", "Claim your reward", AtAChildsPace},
+    {"the Manananggal with the spear", "Level1.3_Manananggal", nullptr, TryTheManananggal, Spear, Child::Dodge::Jump,
+     "Tumalon ka", "Claim your reward", AtAChildsPace},
+    {"the Manananggal with the slingshot", "Level1.3_Manananggal", nullptr, TryTheManananggal, Slingshot,
+     Child::Dodge::Jump, "Tumalon ka", "Claim your reward", AtAChildsPace},
+    {"the Kapre", "Level3.2_KapreBridge", nullptr, TryTheKapre, Slingshot, Child::Dodge::StepBack, "Umatras ka!",
      "Claim your reward", AsSoonAsItCan},
-    {"the Kapre", "Level3.2_KapreBridge", nullptr, TryTheKapre, Child::Dodge::StepBack, "Umatras ka!",
-     "Claim your reward", AsSoonAsItCan},
-    {"the summit, in the order of the signs", "Level5", ClimbToTheBattle, TryTheSummitInTheSignsOrder,
+    {"the summit, in the order of the signs", "Level5", ClimbToTheBattle, TryTheSummitInTheSignsOrder, Garlic,
      Child::Dodge::StepBack, "Umatras ka", "Panalo ka!", AtAChildsPace},
-    {"the summit, garlic first", "Level5", ClimbToTheBattle, TryTheSummitGarlicFirst, Child::Dodge::StepBack,
+    {"the summit, garlic first", "Level5", ClimbToTheBattle, TryTheSummitGarlicFirst, Garlic, Child::Dodge::StepBack,
      "Umatras ka", "Panalo ka!", AtAChildsPace},
 };
 
@@ -118,7 +133,7 @@ TEST_F(Playthrough, AChildWinsEachBossFightWithinThreeTries) {
                         .dice = std::minstd_rand(style.seed)};
             std::string ends;
             const int tries = TriesToWin(game, 3, [&] {
-                const bool isWon = plan.play(game, child);
+                const bool isWon = plan.play(game, child, plan.weapon);
                 ends += fmt::format("{}Dude {}; ", HowItStands(), game.Dude().Get<PlayerHealth>()->GetCurrentHealth());
                 return isWon;
             });

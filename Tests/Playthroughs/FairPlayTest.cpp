@@ -1,5 +1,10 @@
+#include <set>
+
 #include "Gameplay/Bosses/Boss.h"
 #include "Gameplay/Player/PlayerHealth.h"
+#include "Gameplay/Player/PlayerMovement.h"
+#include "Graphics/Camera.h"
+#include "Graphics/SpriteRenderer.h"
 #include "Playthroughs/Level1Steps.h"
 #include "Playthroughs/Level2Steps.h"
 #include "Playthroughs/Level3Steps.h"
@@ -91,30 +96,43 @@ TEST_F(Playthrough, APanelTakesTheKeyboardFromDudeAndTheWordBox) {
 }
 
 // Every chapter's play, with the HUD looked over at each shape of screen every tenth of a second.
+// Wherever the camera stands, whether Dude is near the thing or far from it.
+// Wherever he walks or stands, what lies ahead of him and what he looks up at, whether he is near it or far from it.
+// The chapters whose scenes have not yet been laid out for the whole screen are looked at within a jump of Dude.
 TEST_F(Playthrough, NothingDudeMustReachLiesUnderAButtonAsTheCameraFollowsHim) {
-    constexpr float Reach = 3.4f;  // a jump
-    std::set<std::string> flaws;
-    int frame = 0;
-    game.takesScreenshots = false;
-    game.afterFrame = [&] {
-        if (++frame % 6 != 0 || !FindByName("Dude")) return;
-        const Vec2 dude = game.Dude().Position();
-        for (const Vec2 shape : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}}) {
-            game.GetEngine().screen.pixels = shape;
-            for (const std::string& flaw : TargetsUnderTheHud(dude, Reach))
-                flaws.insert(fmt::format("{} at {}×{}: {}", ActiveSceneName(), shape.x, shape.y, flaw));
-        }
-        game.GetEngine().screen.pixels = Screen::LeastCanvas;
-    };
+    constexpr float WholeScreen = INFINITY, AJump = 3.4f;
     struct Chapter {
         const char* scene;
         void (*play)(Player&);
+        float reach;
     };
-    for (const Chapter chapter : {Chapter{"Level1", PlayLevel1},
-                                  {"Level2", PlayLevel2},
-                                  {"Level3", PlayLevel3},
-                                  {"Level4", PlayLevel4},
-                                  {"Level5", PlayLevel5}}) {
+    std::set<std::string> flaws;
+    int frame = 0;
+    float reach = WholeScreen;
+    Vec2 cameraBefore;
+    game.takesScreenshots = false;
+    game.afterFrame = [&] {
+        if (++frame % 6 != 0 || !FindByName("Dude")) return;
+        // On the ground or on a ledge, once the camera has caught up with his height.
+        const auto& movement = *game.Dude().Get<PlayerMovement>();
+        const Vec2 camera = Camera::Main() ? Camera::Main()->Position() : Vec2{};
+        const bool isSettled = std::abs(camera.y - std::exchange(cameraBefore, camera).y) < 0.05f;
+        if (!movement.IsGrounded() || movement.IsClimbing() || !isSettled || game.Dude().Parent()) return;
+        const bool facesLeft = game.Dude().Get<SpriteRenderer>()->flipX;
+        for (const Vec2 shape : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}}) {
+            game.GetEngine().screen.pixels = shape;
+            for (const std::string& flaw : TargetsUnderTheHud(game.Feet(), facesLeft, reach))
+                flaws.insert(fmt::format("{} at {}×{}, Dude at x {:.0f}: {}", ActiveSceneName(), shape.x, shape.y,
+                                         game.Feet().x, flaw));
+        }
+        game.GetEngine().screen.pixels = Screen::LeastCanvas;
+    };
+    for (const Chapter chapter : {Chapter{"Level1", PlayLevel1, WholeScreen},
+                                  {"Level2", PlayLevel2, AJump},
+                                  {"Level3", PlayLevel3, AJump},
+                                  {"Level4", PlayLevel4, AJump},
+                                  {"Level5", PlayLevel5, AJump}}) {
+        reach = chapter.reach;
         game.Open(chapter.scene);
         chapter.play(game);
     }

@@ -75,12 +75,12 @@ void GatherTheHerbs(Player& game) {
 
     game.WalkTo(35.8f);
     ClimbALadder(game, 3.9f);
-    CutHerbs(game, {40.1f, 43.6f});
+    CutHerbs(game, {40.1f, 43.2f});
     game.Screenshot("level1/cove-crag");
 
     game.StandAt(50.5f);
     game.Type("trampolin");
-    CutHerbs(game, {56.1f});
+    CutHerbs(game, {56});
     game.StandAt(69);
 }
 

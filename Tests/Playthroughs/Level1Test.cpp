@@ -5,6 +5,8 @@
 #include "Playthroughs/Level1Steps.h"
 #include "StudentSystem/StudentAccountDatabase.h"
 #include "Support/ClassroomFixture.h"
+#include "Support/LevelSteps.h"
+#include "Ui/Canvas.h"
 
 namespace salita {
 namespace {
@@ -75,6 +77,58 @@ void ExpectLevel1PaidOnce(Player& game) {
 
 }  // namespace
 
+/// Whether each picture of what Dude carries, at his side, is drawn before the words of the sign nearest him.
+void ExpectTheSignReadableOver(Player& game, std::string_view carried) {
+    const Object& dude = game.Dude();
+    const auto signs = FindAll<WorldCanvas>();
+    const auto nearest = std::ranges::min_element(signs, {}, [&](const WorldCanvas* sign) {
+        return sign->Owner().Parent() && sign->Owner().Parent()->name == "Sign"
+                   ? Distance(sign->Position(), dude.Position())
+                   : INFINITY;
+    });
+    ASSERT_NE(nearest, signs.end());
+    const auto order = [](const Drawable& picture) { return std::pair(picture.sortingLayer, picture.sortingOrder); };
+    std::size_t pictures = 0;
+    for (const Drawable* picture : const_cast<Object&>(dude).GetAllInChildren<Drawable>()) {
+        if (picture->Owner().name.find(carried) == std::string::npos) continue;
+        ++pictures;
+        EXPECT_LT(order(*picture), order(**nearest)) << picture->Owner().name;
+    }
+    EXPECT_GT(pictures, 0U) << "he carries no " << carried;
+}
+
+TEST_F(Playthrough, WhatDudeCarriesPassesBehindTheWordsOfASign) {
+    game.Open("Level1");
+    game.Tap("Close tutorial");
+    Take(game, {"panungkit", "Panungkit(Clone)"});
+    game.WalkTo("Sign");
+    ExpectTheSignReadableOver(game, "Panungkit");
+
+    game.Open(Cove);
+    game.WalkTo(13);
+    Take(game, {"gunting", "Gunting(Clone)"});
+    CutHerbs(game, {17, 20.6f, 28, 31.5f});
+    game.WalkTo(35.4f);
+    ExpectTheSignReadableOver(game, "Herb");
+}
+
+// Set down anywhere before the tall crag, a trampoline carries a Dude who runs right all the way onto its top.
+TEST_F(Playthrough, ABounceAtTheCoveLandsDudeOnTheTallCrag) {
+    for (const float from : {50.0f, 51.0f, 52.0f}) {
+        SCOPED_TRACE(from);
+        game.Open(Cove);
+        game.WalkTo(35.8f);
+        ClimbALadder(game, 3.9f);
+        game.StandAt(from);
+        game.Type("trampolin");
+        const auto finger = game.Hold("Right");
+        game.WaitUntil("the bounce", [&] { return game.Feet().y > 3; });
+        game.WaitUntilStanding();
+        game.Lift(finger);
+        EXPECT_GT(game.Feet().y, 4) << "on the ground at " << game.Feet().x;
+    }
+}
+
 TEST_F(Playthrough, Level1) {
     for (const char* run : {"the first run", "a second run, which pays nothing"}) {
         SCOPED_TRACE(run);
@@ -82,6 +136,40 @@ TEST_F(Playthrough, Level1) {
         PlayLevel1(game);
         ExpectLevel1PaidOnce(game);
     }
+}
+
+// The last piece is in the tall tree, far from her home: she meets Dude on his way to the river instead.
+TEST_F(Playthrough, AlingLindaWaitsByTheRiverForTheLastPiece) {
+    game.Open("Level1");
+    game.Tap("Close tutorial");
+    game.TapObject("Aling Linda");
+    game.Tap("Close dialogue");
+    const float home = game.Find("Aling Linda").Position().x;
+    Take(game, {"panungkit", "Panungkit(Clone)"});
+    game.WalkTo(24.2f);
+    game.JumpTo(24.4f);
+    game.WalkTo(26);
+    game.WaitForText("Sinampay: 2/5");
+    game.Tap("Drop");
+    game.WalkTo(32);
+    ClimbALadder(game, 3.9f);
+    game.WalkTo(38);
+    game.WalkTo(43.5f);
+    game.Type("trampolin");
+    game.WalkTo(46.4f);
+    game.StandAt(54);
+    Take(game, Wings);
+    game.SteerTo("Laundry in the tall tree");
+    game.WaitForText("Hinihintay ka ni Aling Linda sa may ilog.");
+    EXPECT_GT(game.Find("Aling Linda").Position().x, home + 40);
+
+    game.SteerTo({55.5f, 3});
+    game.SteerTo({55.5f, 0.8f});
+    game.Tap("Drop");
+    game.WalkTo("Aling Linda");
+    game.Screenshot("level1/linda-by-the-river");
+    ContinueAndClaim(game);
+    EXPECT_TRUE(game.Find("Washing").IsActive()) << "the laundry hangs on her line at home";
 }
 
 TEST_F(Playthrough, FlyingCrossesTheRiverButDoesNotSkipTheLaundry) {
@@ -212,7 +300,7 @@ TEST_F(Playthrough, TheSeaDrownsDudeUntilHeHasDrunk) {
 TEST_F(Playthrough, OneHerbTooManyMakesThePotionToxic) {
     game.Open(Cove);
     GatherTheHerbs(game);
-    game.WalkTo(62.6f);
+    game.WalkTo(65);
     game.Tap("Cut");
     game.WaitForText("sobra sa resipe");
     game.Screenshot("level1/too-many-herbs");
@@ -247,6 +335,20 @@ TEST_F(Playthrough, EachWeaponReachesTheManananggalFromTheGroundALedgeAndTheBird
             EXPECT_GT(HerWounds(), 0) << weapon.typed << " from " << stance;
         }
     }
+}
+
+// A stone flies level from his hand, lower than garlic or a spear, and she sways up and down meanwhile.
+TEST_F(Playthrough, EveryStoneShotAtTheManananggalFromTheGroundHitsHer) {
+    constexpr int Shots = 6;  // over a whole rise and fall of her flight
+    OpenThePlaza(game);
+    Take(game, {"tirador", "Tirador(Clone)"});
+    MeetTheManananggal(game);
+    const float between = FindFirst<ManananggalBoss>()->hitFlashDuration + 0.3f;  // and the stone's flight
+    for (int shot = 0; shot < Shots; ++shot) {
+        game.Tap("Shoot");
+        game.Run(between);
+    }
+    EXPECT_EQ(HerWounds(), Shots);
 }
 
 TEST_F(Playthrough, HerSpellKeepsDudeFromTheTricycle) {

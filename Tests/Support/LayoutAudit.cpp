@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -18,6 +19,7 @@
 #include "Gameplay/Level2/TreePlantingSpot.h"
 #include "Gameplay/Level3/Level2Lock.h"
 #include "Gameplay/Puzzle/BridgeSnapZone.h"
+#include "Graphics/Animator.h"
 #include "Graphics/Camera.h"
 #include "Graphics/SpriteRenderer.h"
 #include "Kits/Theme.h"
@@ -158,15 +160,18 @@ std::optional<Rect> WorldBounds(const Object& object) {
     return bounds;
 }
 
-/// The buttons on the HUD itself, not those of its panels.
-std::vector<const Widget*> HudButtons() {
-    std::vector<const Widget*> buttons;
-    for (const Button* button : FindAll<Button>()) {
-        const auto* widget = button->Get<Widget>();
-        const Widget* layer = widget ? LayerOf(*widget) : nullptr;
-        if (layer && layer->Get<Canvas>() && layer->Name() == "HUD") buttons.push_back(widget);
+/// The buttons and counters on the HUD itself, not those of its panels, nor the hints that come and go over the play.
+std::vector<const Widget*> HudCovers() {
+    std::vector<const Widget*> covers;
+    for (const Widget* widget : FindAll<Widget>()) {
+        const Widget* layer = LayerOf(*widget);
+        if (!layer || !layer->Get<Canvas>() || layer->Name() != "HUD" || !IsOnScreen(*widget)) continue;
+        const auto* label = widget->Get<Label>();
+        const bool isBanner = label && label->font.size == Theme::Banner.size;
+        const bool isCounter = widget->Parent() == layer && widget->Get<Box>() && !isBanner;
+        if (widget->Get<Button>() || isCounter) covers.push_back(widget);
     }
-    return buttons;
+    return covers;
 }
 
 float Area(const Rect& rect) {
@@ -174,29 +179,91 @@ float Area(const Rect& rect) {
     return std::fmax(size.x, 0.0f) * std::fmax(size.y, 0.0f);
 }
 
+constexpr float JumpHeight = 1.7f, JumpLength = 3.4f;  // world units
+
+struct Seen {
+    std::string name;
+    Rect bounds;  // on the screen
+    float share;  // of it that a cover may hide
+    Vec2 foot;    // where it stands in the world
+};
+
+Rect OnScreen(const Camera& camera, const Rect& world) {
+    return {camera.WorldToScreen(world.min), camera.WorldToScreen(world.max)};
+}
+
+/// The people whom Dude meets and the creatures, who all move a little while they wait.
+bool IsSomeone(const Object& object) {
+    const auto* picture = object.Get<SpriteRenderer>();
+    return object.Get<Animator>() && picture && picture->sprite && picture->sprite.Name().starts_with("Characters/") &&
+           object.tag != PlayerTag;
+}
+
+void AddThingsToReach(const Camera& camera, std::vector<Seen>& seen) {
+    Object* dude = FindByTag(PlayerTag);
+    std::vector<Object*> things =
+        ObjectsWith<CoinCollectible, PlantIngredient, Level2Lock, BreakableRock, TrashBin, TrashItem,
+                    SinampayCollectible, TreePlantingSpot, BridgeSnapZone, NPCInteract>();
+    std::vector<Object*> people;
+    for (SpriteRenderer* picture : FindAll<SpriteRenderer>()) {
+        if (IsSomeone(picture->Owner())) people.push_back(&picture->Owner());
+    }
+    const std::size_t small = things.size();
+    things.insert(things.end(), people.begin(), people.end());
+    for (std::size_t index = 0; index < things.size(); ++index) {
+        Object* thing = things[index];
+        const auto* spot = thing->Get<TreePlantingSpot>();
+        if ((spot && spot->IsCompleted()) || !thing->IsActive()) continue;
+        if (dude && &thing->Root() == &dude->Root()) continue;  // done, or carried
+        if (const auto bounds = WorldBounds(*thing))
+            // A small thing half hidden is easily missed; someone tall shows above a button.
+            seen.push_back({thing->name, OnScreen(camera, *bounds), index < small ? 1 / 6.0f : 1 / 3.0f,
+                            Vec2{bounds->Centre().x, bounds->min.y}});
+    }
+}
+
+/// A sign's words, a speech bubble, a placard: a word half hidden is a word unread.
+void AddWordsToRead(const Camera& camera, std::vector<Seen>& seen) {
+    Object* dude = FindByTag(PlayerTag);
+    for (Label* label : FindAll<Label>()) {
+        const auto* canvas = label->GetInParents<WorldCanvas>();
+        if (!canvas || label->text.empty() || !label->Owner().IsActive()) continue;
+        if (dude && &label->Owner().Root() == &dude->Root()) continue;  // over his own head
+        // Laid out as if on the screen, and drawn as if the canvas' own point were the screen's anchor.
+        const Widget* top = label->Get<Widget>();
+        while (top->Parent()) top = top->Parent();
+        const Rect local = label->Get<Widget>()->Bounds().Moved(-Screen::Current().Canvas().At(top->anchor));
+        const Pose pose = canvas->Owner().DrawnPose();
+        const Vec2 origin = camera.WorldToScreen(pose.position), scale = pose.scale.Abs();
+        const Rect bounds{origin + Vec2{local.min.x * scale.x, local.min.y * scale.y},
+                          origin + Vec2{local.max.x * scale.x, local.max.y * scale.y}};
+        std::string words = label->text;
+        std::ranges::replace(words, '\n', ' ');
+        const Object& stand = canvas->Owner().Parent() ? *canvas->Owner().Parent() : canvas->Owner();
+        seen.push_back({fmt::format("the words '{}'", words), bounds, 1 / 4.0f, stand.Position()});
+    }
+}
+
 }  // namespace
 
-std::vector<std::string> TargetsUnderTheHud(Vec2 near, float reach) {
+std::vector<std::string> TargetsUnderTheHud(Vec2 feet, bool facesLeft, float reach) {
     const Camera* camera = Camera::Main();
     if (!camera) return {};
-    std::vector<const Widget*> buttons = HudButtons();
-    std::erase_if(buttons, [](const Widget* button) { return !IsOnScreen(*button); });
+    std::vector<Seen> seen;
+    AddThingsToReach(*camera, seen);
+    AddWordsToRead(*camera, seen);
 
-    Object* dude = FindByTag(PlayerTag);
+    const std::vector<const Widget*> covers = HudCovers();
+    const Rect screen = Screen::Current().Canvas();
     std::vector<std::string> flaws;
-    for (Object* target : ObjectsWith<CoinCollectible, PlantIngredient, Level2Lock, BreakableRock, TrashBin, TrashItem,
-                                      SinampayCollectible, TreePlantingSpot, BridgeSnapZone, NPCInteract>()) {
-        const auto* spot = target->Get<TreePlantingSpot>();
-        if ((spot && spot->IsCompleted()) || (dude && &target->Root() == &dude->Root())) continue;  // done, or carried
-        const auto bounds = WorldBounds(*target);
-        if (!bounds || Distance(bounds->Nearest(near), near) > reach) continue;
-        const Rect seen = Rect{camera->WorldToScreen(bounds->min), camera->WorldToScreen(bounds->max)}.ClippedTo(
-            Screen::Current().Canvas());
-        for (const Widget* button : buttons) {
-            if (Area(seen) > 0 && Area(button->Bounds().ClippedTo(seen)) > Area(seen) / 3) {
-                flaws.push_back(fmt::format("'{}' at ({:.1f}, {:.1f}) lies under '{}'", target->name,
-                                            target->Position().x, target->Position().y, button->Name()));
-            }
+    for (const Seen& target : seen) {
+        const float ahead = facesLeft ? feet.x - target.foot.x : target.foot.x - feet.x;
+        if (ahead < -JumpLength || target.foot.y < feet.y - JumpHeight || Distance(target.foot, feet) > reach) continue;
+        const Rect shown = target.bounds.ClippedTo(screen);
+        if (Area(shown) <= 0) continue;
+        for (const Widget* cover : covers) {
+            if (Area(cover->Bounds().ClippedTo(shown)) > Area(shown) * target.share)
+                flaws.push_back(fmt::format("{} lies under '{}'", target.name, cover->Name()));
         }
     }
     return flaws;

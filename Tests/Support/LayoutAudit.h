@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,11 @@ std::vector<Widget*> ReachableControls();
 /// box.
 std::vector<std::string> LayoutFlaws();
 
-/// What Dude must reach or the child must touch in a level (a coin, a herb, a padlock, a boulder, a bin, a piece of
-/// trash or laundry, a planting spot, a bridge point, Aling Linda) within `reach` of `near`, that lies under a button
-/// of the HUD where the camera stands now.
-std::vector<std::string> TargetsUnderTheHud(Vec2 near, float reach);
+/// What the child must reach, touch, read or talk to in a level (a coin, a herb, a padlock, a boulder, a bin, a piece
+/// of trash or laundry, a planting spot, a bridge point, a person, the words on a sign or in a speech bubble), wherever
+/// it shows on the screen where the camera stands now, that lies under a button or a counter of the HUD. What lies
+/// behind him as he goes, and what stands lower than a jump below his feet, he has passed or has yet to come down to.
+/// With a `reach`, only what lies within it of his feet.
+std::vector<std::string> TargetsUnderTheHud(Vec2 feet, bool facesLeft, float reach = INFINITY);
 
 }  // namespace salita

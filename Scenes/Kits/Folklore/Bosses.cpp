@@ -89,7 +89,8 @@ void AddDodgeHint(Level& level, std::vector<const Boss*> bosses, std::string_vie
     AddHint(level, picture, std::move(text), warns, row);
 }
 
-ManananggalBoss& AddManananggal(Level& level, Encounter& encounter, Vec2 centre, Vec2 sway) {
+ManananggalBoss& AddManananggal(Level& level, Encounter& encounter, Vec2 centre, Vec2 sway,
+                                std::optional<float> lowestHit) {
     Object& her = level.scene.Add("Manananggal", centre);
     her.Add<Body>().type = BodyType::Kinematic;
     Object& claws = her.AddChild("Claws");
@@ -105,7 +106,8 @@ ManananggalBoss& AddManananggal(Level& level, Encounter& encounter, Vec2 centre,
     boss.bodyAnimator = wings;
     boss.bodyRenderer = her.Get<SpriteRenderer>();
     // As deep as she sways, so that a throw that would meet her at rest meets her at the top of her flight.
-    boss.hitCollider = AddTrigger(her, {{-1.1f, -1.4f - sway.y}, {1.1f, 1.1f}});
+    const float bottom = lowestHit ? *lowestHit - centre.y - sway.y : -1.4f - sway.y;
+    boss.hitCollider = AddTrigger(her, {{-1.1f, bottom}, {1.1f, 1.1f}});
     boss.powerSpawnPoint = claws;
     boss.projectilePrefab = BossProjectile("bolt");
     boss.explosionPrefab = Poof();

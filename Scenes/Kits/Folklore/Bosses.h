@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Gameplay/Bosses/ManananggalBoss.h"
 #include "Gameplay/Bosses/ManananggalEncounterManager.h"
 #include "Kits/Play/Guide.h"
@@ -36,7 +38,10 @@ void AddWeaponHint(Level& level, const Boss& boss, std::string text, HintRow row
 void AddDodgeHint(Level& level, std::vector<const Boss*> bosses, std::string_view picture, std::string text,
                   HintRow row = HintRow::Second);
 
-/// She hovers in a figure of eight, `sway` to either side of `centre`, and her children go with her.
-ManananggalBoss& AddManananggal(Level& level, Encounter& encounter, Vec2 centre, Vec2 sway = {1.5f, 0.9f});
+/// She hovers in a figure of eight, `sway` to either side of `centre`, and her children go with her. Things that fly
+/// past her hit her down to `lowestHit` (a height in the world) even at the top of her flight; by default, as deep as
+/// she sways.
+ManananggalBoss& AddManananggal(Level& level, Encounter& encounter, Vec2 centre, Vec2 sway = {1.5f, 0.9f},
+                                std::optional<float> lowestHit = std::nullopt);
 
 }  // namespace salita

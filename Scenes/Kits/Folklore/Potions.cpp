@@ -153,7 +153,7 @@ Object& AddRecipeBoard(Level& level, Vec2 foot, const Recipe& recipe) {
     constexpr float Scale = 1.55f;
     Object& sign = AddScenery(level, "signboard", foot - Vec2{0, 0.8f}, {Scale});  // sunk, to stay clear of the HUD
     sign.name = "Recipe board";
-    Object& board = AddWorldCanvas(sign, "Board", {0, SignBoardHeight * Scale}, Depth::Scenery);
+    Object& board = AddWorldCanvas(sign, "Board", {0, SignBoardHeight * Scale}, Depth::Words);
     AddLabel(board, "Title", "Resipe ni Sirena", {.at = {0, 68}, .size = {330, 42}}, {Theme::Banner});
     AddRecipeCards(board, recipe, {0, -20}, {76, 130}, Theme::Caption);
     return sign;

@@ -9,7 +9,8 @@ namespace salita {
 /// The world's sorting layers, back to front.
 namespace Depth {
 
-enum : int { Backdrop, Scenery, BehindTerrain, Terrain, Props, Equipment, Dude, Things, Water, Effects };
+// Words on signs and boards come over Dude and what he carries, so that they can always be read.
+enum : int { Backdrop, Scenery, BehindTerrain, Terrain, Props, Equipment, Dude, Things, Words, Water, Effects };
 
 }  // namespace Depth
 

@@ -78,14 +78,14 @@ Object& AddOnlooker(Level& level, std::string name, std::string_view character, 
 Object& AddSign(Level& level, Vec2 foot, std::string text, std::string_view picture) {
     Object& sign = AddScenery(level, "signboard", foot);
     sign.name = "Sign";
-    Object& board = AddWorldCanvas(sign, "Board", {0, SignBoardHeight}, Depth::Scenery);
+    Object& board = AddWorldCanvas(sign, "Board", {0, SignBoardHeight}, Depth::Words);
     AddLabel(board, "Words", std::move(text), {.size = {210, 112}}, {Theme::InWorld});
     if (!picture.empty()) AddBadge(board, picture);
     return sign;
 }
 
 void AddPlacard(Object& parent, std::string heading, std::string detail, Color rim) {
-    Object& sign = AddWorldCanvas(parent, "Placard", {0, 3.1f}, Depth::Scenery);
+    Object& sign = AddWorldCanvas(parent, "Placard", {0, 3.1f}, Depth::Words);
     AddBox(sign, "Post", {.at = {0, -110}, .size = {16, 200}}, {Theme::Sand, Theme::Ink, 3, 4});
     Object& board = AddBox(sign, "Board", {.size = {240, 96}}, {Theme::Cream, rim, 7, 18});
     AddLabel(board, "Heading", std::move(heading), Inset(10, 8, 10, 46), {Theme::Body});
