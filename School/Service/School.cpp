@@ -102,9 +102,13 @@ Response School::Handle(const Request& request, const std::string& client) {
     }
 }
 
-/// Sweeping away what has expired proves that the database can be written, which every sign-in needs.
+/// Whether the database can be written, which every sign-in needs. Sweeping away what has expired may change nothing,
+/// and a commit that changes nothing proves nothing.
 Response School::Check() {
-    store.Write([&](Tables& tables) { tables.accounts.ForgetExpired(clock()); });
+    store.Write([&](Tables& tables) {
+        tables.accounts.ForgetExpired(clock());
+        tables.ProveWritable();
+    });
     return {};
 }
 

@@ -241,7 +241,19 @@ TEST(SchoolContractOfADistrict, TheSchoolCarriesOnAfterPostgresRestarts) {
     EXPECT_EQ(ana.Get(Current).Int("coins"), 1);
 }
 
-TEST(SchoolContractOfADistrict, ADatabaseThatCannotBeWrittenFailsTheCheckAndTheServerSaysSoAtStart) {
+/// Expects `salita-school serve` to refuse the database, with one clear line, and serve nothing.
+void ExpectNoServerOn(const std::string& database, const ChildSettings& settings = {}) {
+    ChildProcess server({SCHOOL_PROGRAM, "serve", "--database", database, "--listen", "127.0.0.1:0"}, settings);
+    try {
+        server.WaitForLine("Serving the school at ");
+        ADD_FAILURE() << "It serves";
+    } catch (const std::runtime_error&) {
+        EXPECT_EQ(server.Wait(), 1);
+        EXPECT_THAT(server.Errors(), HasSubstr("cannot be written, so the server does not start"));
+    }
+}
+
+TEST(SchoolContractOfADistrict, ADatabaseThatCannotBeWrittenFailsTheCheckAndNoServerStartsOnIt) {
     LogWatch log;
     TestSchool district(Engine::Postgres);
     const auto readOnly = district.database.Address() + "&options=-c%20default_transaction_read_only%3Don";
@@ -249,7 +261,15 @@ TEST(SchoolContractOfADistrict, ADatabaseThatCannotBeWrittenFailsTheCheckAndTheS
     School school(store);
     log.Expect("The school's database failed");
     EXPECT_EQ(Visitor(InProcess(school)).Try(CheckRequest()), Unavailable);
-    EXPECT_THAT(ServerProcess(readOnly).Errors(), HasSubstr("cannot be written, so nobody can sign in"));
+    ExpectNoServerOn(readOnly);
+}
+
+TEST(SchoolContractOfOneFile, AFileThatCannotBeWrittenFailsTheCheckThoughNothingHasExpired) {
+    // As root ignores a file's mode, the server is kept from writing beyond the first bytes of any file.
+    TestSchool school;
+    ExpectNoServerOn(school.database.Address(), {.largestFile = 4096});
+    School ours(school.store);
+    EXPECT_EQ(Visitor(InProcess(ours)).Try(CheckRequest()), None);
 }
 
 TEST(SchoolContractOfTime, AThrottleEndsInMinutesAndASessionOutlastsASchoolDay) {
