@@ -22,7 +22,8 @@ struct Attempt {
     const Change* change = nullptr;
 
     Document Stored(std::string_view collection, std::string_view id) const {
-        return IsValidId(id) ? access.tables.documents.Get(CloudPath({collection, id})) : Document();
+        if (!IsValidId(id) || (collection == "classCodes" && id == access.refusedClassCode)) return {};
+        return access.tables.documents.Get(CloudPath({collection, id}));
     }
 
     bool Owns(const Document& student) const { return student["parentUid"] == Value(access.uid); }

@@ -37,7 +37,8 @@ CloudStatus CanStore(const Change& change) {
 }  // namespace
 
 Response Answer(Access& access, const GetRequest& get) {
-    Response response{.documents = {access.tables.documents.Get(get.path)}};
+    const bool isRefused = !access.refusedClassCode.empty() && get.path == "classCodes/" + access.refusedClassCode;
+    Response response{.documents = {isRefused ? Document{.path = get.path} : access.tables.documents.Get(get.path)}};
     if (!access.MayGet(response.documents.front())) return Refusal(access, "read", get.path);
     return response;
 }

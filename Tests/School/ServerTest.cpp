@@ -2,6 +2,9 @@
 #include <csignal>
 #include <deque>
 
+#include "Admin/DemoSchool.h"
+#include "Core/Assets.h"
+#include "Core/Text.h"
 #include "School/RawClient.h"
 #include "School/SchoolTest.h"
 
@@ -192,6 +195,36 @@ TEST_F(SchoolServer, NeitherSideTakesRisksBeyondLoopback) {
     EXPECT_THAT(serveEveryone, ThrowsMessage<std::runtime_error>(HasSubstr("published class code RIZAL5")));
     Import(store, ImportFile::Parse(R"({"documents": {"classCodes/RIZAL5": {"isActive": false}}})"));
     EXPECT_THAT(serveEveryone, ThrowsMessage<std::runtime_error>(HasSubstr("--certificate")));
+}
+
+TEST_F(SchoolServer, TheDemoSchoolImportedWhileServingOtherMachinesLetsNobodyIn) {
+    const TestCertificate ours;
+    const TestDatabase empty;
+    Store store(empty.Connector());
+    const Server everyone(store, {.listen = "0.0.0.0:0", .certificate = ours.certificate, .key = ours.key});
+    const Server here(store, {});
+    Import(store, ImportFile::Load(RequiredAssetPath("School/demo-school.json")));
+    const DemoAccount demo = PublishedDemo();
+
+    // Whether the published password signs in, and the published code shows a class and lets a new guardian join it.
+    const auto letsIn = [&](const std::string& address) {
+        const auto connect = [&] { return ConnectToSchool(address, ours.certificate); };
+        const bool signsIn = Visitor(connect()).Try(SignInRequest{demo.email, demo.password}) == None;
+        Visitor dina(connect());
+        const auto email = NewUniqueId() + "@example.org";
+        EXPECT_EQ(dina.Try(SignUpRequest{"Dina Santos", email, "long enough"}), None);
+        const Response signedIn = dina.Ask(SignInRequest{email, "long enough"});
+        dina.token = signedIn.token;
+        const Fields student{{"studentName", "Lito " + email},
+                             {"parentUid", signedIn.user.uid},
+                             {"classroomId", "rizal"},
+                             {"teacherId", "teacher-reyes"},
+                             {"classCodeUsed", demo.classCode}};
+        return std::tuple{signsIn, dina.Get("classCodes/" + demo.classCode).Exists(),
+                          dina.Commit(Batch().Set("students/" + NewUniqueId(), student)) == None};
+    };
+    EXPECT_EQ(letsIn(ReplaceAll(everyone.Address(), "0.0.0.0", "127.0.0.1")), std::tuple(false, false, false));
+    EXPECT_EQ(letsIn(here.Address()), std::tuple(true, true, true));
 }
 
 TEST_F(SchoolServer, AClientGivesUpOnAServerThatHangsAndFindsItAgainAfterARestart) {
