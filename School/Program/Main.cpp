@@ -119,6 +119,14 @@ int Run(int argc, char** argv) {
         withAccounts ? ExportEverything(store, std::cout) : ExportDocuments(store, subject, std::cout);
     });
 
+    auto* removing = addCommand("remove", "Remove one document, such as a row of a class's board");
+    removing->add_option("PATH", subject, "The document's path")->required();
+    removing->callback([&] {
+        Store store = OpenStore(database, IfMissing::Fail);
+        if (!RemoveDocument(store, subject)) throw std::runtime_error("there is no document at " + subject);
+        fmt::print("Removed {}.\n", subject);
+    });
+
     auto* setPassword =
         addCommand("set-password", "Read an account's new password from the terminal or standard input");
     setPassword->add_option("EMAIL", subject, "The account's email address")->required();

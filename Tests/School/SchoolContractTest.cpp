@@ -8,6 +8,7 @@ namespace {
 
 const std::string Progress = "students/a1/progress";
 const std::string Current = Progress + "/current";
+const std::string Runs = Progress + "/runs";  // of the transaction that submits a time
 
 std::vector<std::string> Ids(const Visitor& visitor, const Query& query) {
     const Response response = visitor.Ask(query);
@@ -32,10 +33,10 @@ void ExpectFairRace(Store& store, int clientCount, const std::function<std::uniq
             const double time = 300.5 + std::abs(round - 6) * 10 + i;
             const auto submit = [time](Transaction& transaction) {
                 const Document entry = transaction.Get(EntryPath("a1"));
+                const Document runs = transaction.Get(Runs);
                 const double best = std::min(time, entry.Number("bestTimeSeconds", time));
-                Fields fields = EntryFields("a1", time, best);
-                fields["runs"] = entry.Int("runs") + 1;
-                transaction.Merge(entry.path, fields);
+                transaction.Merge(entry.path, EntryFields("a1", time, best));
+                transaction.Merge(runs.path, {{"runs", runs.Int("runs") + 1}});
                 return Value(best);
             };
             clients[i]->RunTransaction(submit, NoOwner, expectOk);
@@ -45,7 +46,7 @@ void ExpectFairRace(Store& store, int clientCount, const std::function<std::uniq
     for (auto& client : clients) Settle(*client);
 
     EXPECT_EQ(Stored(store, Current).Int("coins"), 10 * clientCount);
-    EXPECT_EQ(Stored(store, EntryPath("a1")).Int("runs"), 10 * clientCount);
+    EXPECT_EQ(Stored(store, Runs).Int("runs"), 10 * clientCount);
     EXPECT_EQ(Stored(store, EntryPath("a1")).Number("bestTimeSeconds"), 300.5);
 }
 
@@ -199,7 +200,7 @@ TEST_P(SchoolContract, RacingClientsLoseNoIncrementAndKeepTheLowestTime) {
 
 TEST_P(SchoolContract, WrongGuessesThrottleOneAccountAndNotItsClass) {
     const auto ben = SignedIn("ben");
-    auto guess = StudentFields("ben");
+    auto guess = StudentFields("b2", "ben");
     guess["classCodeUsed"] = "GUESS";
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(ben.Try(GetRequest{"classCodes/GUESS"}), None);
