@@ -1,4 +1,5 @@
 #include "Cloud/CloudClient.h"
+#include "Cloud/Model/Validation.h"
 #include "Kits/Interface/Page.h"
 #include "Screens/FrontScreens.h"
 #include "StudentSystem/CreateStudentAccountManager.h"
@@ -26,6 +27,7 @@ Object& AddChoice(Button& button, Form& form, void (Form::*select)()) {
 
 void AddInputs(Object& panel, Form& form) {
     form.studentNameInput = AddField(panel, "Name", {200, -126}, 520);
+    form.studentNameInput->characterLimit = LongestStudentName;  // as the school takes it
     form.ageInput = AddField(panel, "Age", {836, -126}, 148);
     form.classCodeInput = AddField(panel, "Class code", {200, -226}, 440);
     form.classCodeInput->placeholder = "Ask the teacher";

@@ -143,6 +143,17 @@ void ExportEverything(Store& store, std::ostream& out) {
     });
 }
 
+bool RemoveDocument(Store& store, const std::string& path) {
+    if (!IsDocumentPath(path)) throw BadInput(fmt::format("\"{}\" names no document, as \"teachers/t1\" does.", path));
+    bool existed = false;
+    store.Write([&](Tables& tables) {
+        const Document stored = tables.documents.Get(path);
+        existed = stored.Exists();
+        if (existed) tables.documents.Remove(stored);
+    });
+    return existed;
+}
+
 void SetPassword(Store& store, const std::string& email, const std::string& password) {
     Validate({SignInRequest{email, password}});
     RequireLongPassword(password);

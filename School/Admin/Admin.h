@@ -29,6 +29,10 @@ void ExportDocuments(Store& store, const std::string& path, std::ostream& out);
 /// Writes every document and every account, with its password's hash.
 void ExportEverything(Store& store, std::ostream& out);
 
+/// Removes the one document at `path`, such as a row of a class's board, and nothing under it. Returns whether there
+/// was one.
+bool RemoveDocument(Store& store, const std::string& path);
+
 /// Also signs the account out everywhere, and forgives its wrong guesses.
 void SetPassword(Store& store, const std::string& email, const std::string& password);
 

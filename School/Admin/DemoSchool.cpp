@@ -11,14 +11,10 @@ void FillWithDemoSchool(Tables& tables) {
     ImportFile::Load(RequiredAssetPath("School/demo-school.json")).ApplyTo(tables);
 }
 
-namespace {
-
 DemoAccount PublishedDemo() {
     const JsonValue published = ParseJsonObject(ReadWholeFile(RequiredAssetPath("School/demo-sign-in.json")));
     return {TextMember(published, "email"), TextMember(published, "password"), TextMember(published, "classCode")};
 }
-
-}  // namespace
 
 std::optional<DemoAccount> FindWorkingDemoAccount(Store& store) {
     const DemoAccount demo = PublishedDemo();

@@ -79,12 +79,12 @@ void Serve(const std::string& database, ServerSettings settings) {
     sigaddset(&endings, SIGINT);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
+    // Nobody could sign in, so the server would only seem to work.
     Store store = OpenStore(database, IfMissing::Create);
-    const Server server(store, settings);
     if (const auto check = School(store).Handle({CheckRequest()}); !check.status.Ok()) {
-        Log::Error("The school's database cannot be written, so nobody can sign in until it can: {}",
-                   check.status.message);
+        throw std::runtime_error("the school's database cannot be written, so the server does not start");
     }
+    const Server server(store, settings);
     Log::Info("Serving the school at {}{}", server.Address(),
               settings.game.empty() ? "" : ", and the game from " + settings.game.string());
     int received = 0;
@@ -118,6 +118,14 @@ int Run(int argc, char** argv) {
     exporting->callback([&] {
         Store store = OpenStore(database, IfMissing::Fail);
         withAccounts ? ExportEverything(store, std::cout) : ExportDocuments(store, subject, std::cout);
+    });
+
+    auto* removing = addCommand("remove", "Remove one document, such as a row of a class's board");
+    removing->add_option("PATH", subject, "The document's path")->required();
+    removing->callback([&] {
+        Store store = OpenStore(database, IfMissing::Fail);
+        if (!RemoveDocument(store, subject)) throw std::runtime_error("there is no document at " + subject);
+        fmt::print("Removed {}.\n", subject);
     });
 
     auto* setPassword =

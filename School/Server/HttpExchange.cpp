@@ -41,9 +41,23 @@ bool AcceptsGzip(std::string_view accepted) {
     });
 }
 
-/// As `If-None-Match` says, where a weak tag matches too.
+/// As `If-None-Match` says: "*", or a list of quoted tags, each perhaps marked weak by "W/", which matches too. A tag
+/// may hold a comma, empty items are skipped, and a list that is not well made matches nothing.
 bool HasTag(std::string_view tags, std::string_view tag) {
-    return AnyItem(tags, [&](std::string_view item) { return item == "*" || item == tag || item.substr(2) == tag; });
+    if (TrimmedSpace(tags) == "*") return true;
+    for (tags = TrimmedSpace(tags); !tags.empty(); tags = TrimmedSpace(tags)) {
+        if (tags.starts_with(',')) {
+            tags.remove_prefix(1);
+            continue;
+        }
+        if (tags.starts_with("W/")) tags.remove_prefix(2);
+        const auto end = tags.starts_with('"') ? tags.find('"', 1) : tags.npos;
+        if (end == tags.npos) return false;
+        if (tags.substr(0, end + 1) == tag) return true;
+        tags = TrimmedSpace(tags.substr(end + 1));
+        if (!tags.empty() && !tags.starts_with(',')) return false;
+    }
+    return false;
 }
 
 /// A variant of the content has a tag of its own.

@@ -79,6 +79,8 @@ public:
           watch(settings.patience, settings.crowd) {
         ListenAddress listenAddress(settings.listen);
         RefuseUnsafeSettings(store, settings, listenAddress);
+        // An import may bring the demo back while the server runs.
+        if (!listenAddress.IsLoopback()) school.RefuseDemo(PublishedDemo());
         Start(settings, listenAddress);
         address = (certificate.empty() ? "http://" : "https://") + listenAddress.Text();
     }

@@ -15,6 +15,9 @@ struct Access {
     Timestamp now;
     std::span<const Change> batch;
 
+    /// A class code that counts as missing, whatever is stored; "" for none.
+    std::string refusedClassCode;
+
     /// Set when a refusal is for too many wrong class codes: who must wait, and how long.
     std::string throttled;
 

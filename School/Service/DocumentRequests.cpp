@@ -37,7 +37,8 @@ CloudStatus CanStore(const Change& change) {
 }  // namespace
 
 Response Answer(Access& access, const GetRequest& get) {
-    Response response{.documents = {access.tables.documents.Get(get.path)}};
+    const bool isRefused = !access.refusedClassCode.empty() && get.path == "classCodes/" + access.refusedClassCode;
+    Response response{.documents = {isRefused ? Document{.path = get.path} : access.tables.documents.Get(get.path)}};
     if (!access.MayGet(response.documents.front())) return Refusal(access, "read", get.path);
     return response;
 }
@@ -70,7 +71,15 @@ Response Answer(Access& access, const CommitRequest& commit) {
     for (const auto& change : changes) {
         change.IsDelete() ? documents.Remove(change.before) : documents.Put(change.before, change.after.fields);
     }
-    for (const auto& note : access.notes) documents.Put(documents.Get(note.path), note.fields);
+    // The rules' own writes, after the batch's. One that updates a document which is not there is left out.
+    for (const auto& note : access.notes) {
+        const Change change(note, documents.Get(note.path), access.now);
+        if (change.IsDelete()) {
+            if (change.before.Exists()) documents.Remove(change.before);
+        } else if (note.kind != Write::Kind::Update || change.before.Exists()) {
+            documents.Put(change.before, change.after.fields);
+        }
+    }
     return {};
 }
 

@@ -28,12 +28,13 @@ bool NeedsWriter(const CommitRequest&) {
 
 template <class Body>
 Response AnswerSignedIn(Store& store, const School::Clock& clock, const Request& request, const std::string& client,
-                        const Body& body) {
+                        const std::string& refusedClassCode, const Body& body) {
     Response response;
     const auto work = [&](Tables& tables) {
         const Timestamp now = clock();
         if (const auto uid = tables.accounts.FindSessionUid(request.token, now)) {
             Access access{tables, *uid, client, now};
+            access.refusedClassCode = refusedClassCode;
             response = Answer(access, body);
         } else {
             response = Response::Failure(CloudError::Unauthenticated, "Nobody is signed in, or the sign-in has ended.");
@@ -89,7 +90,9 @@ Response School::Handle(const Request& request, const std::string& client) {
         [&](const SignUpRequest& signUp) { return SignUp(signUp, client); },
         [&](const SignInRequest& signIn) { return SignIn(signIn, client); },
         [&](const SignOutRequest&) { return SignOut(request.token); },
-        [&](const auto& body) { return AnswerSignedIn(store, clock, request, client, body); },
+        [&](const auto& body) {
+            return AnswerSignedIn(store, clock, request, client, refusedDemo ? refusedDemo->classCode : "", body);
+        },
     };
     try {
         Validate(request);
@@ -102,9 +105,13 @@ Response School::Handle(const Request& request, const std::string& client) {
     }
 }
 
-/// Sweeping away what has expired proves that the database can be written, which every sign-in needs.
+/// Whether the database can be written, which every sign-in needs. Sweeping away what has expired may change nothing,
+/// and a commit that changes nothing proves nothing.
 Response School::Check() {
-    store.Write([&](Tables& tables) { tables.accounts.ForgetExpired(clock()); });
+    store.Write([&](Tables& tables) {
+        tables.accounts.ForgetExpired(clock());
+        tables.ProveWritable();
+    });
     return {};
 }
 
@@ -138,6 +145,9 @@ Response School::SignUp(const SignUpRequest& request, const std::string& client)
 }
 
 Response School::SignIn(const SignInRequest& request, const std::string& client) {
+    if (refusedDemo && NormalEmail(request.email) == refusedDemo->email && request.password == refusedDemo->password) {
+        return WrongPassword();
+    }
     std::optional<Account> account;
     std::optional<Response> refusal;
     store.Read([&](Tables& tables) {

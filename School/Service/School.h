@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cloud/Model/Transport.h"
 #include "Store/Store.h"
 
 namespace salita {
@@ -16,6 +17,10 @@ public:
     /// the address that the request came from, "" in the same process, by which strangers are throttled.
     Response Handle(const Request& request, const std::string& client = "");
 
+    /// From now on the demo's published password signs nobody in, and its class code counts as missing, whatever an
+    /// import has stored since. Called before the first request.
+    void RefuseDemo(DemoAccount demo) { refusedDemo = std::move(demo); }
+
 private:
     Response Check();
     Response SignUp(const SignUpRequest& request, const std::string& client);
@@ -24,6 +29,7 @@ private:
 
     Store& store;
     const Clock clock;
+    std::optional<DemoAccount> refusedDemo;
 };
 
 }  // namespace salita

@@ -10,10 +10,19 @@ namespace salita {
 
 /// Everything that a school keeps, as one transaction sees it.
 struct Tables {
-    explicit Tables(SqlConnection& sql) : documents(sql), accounts(sql) {}
+    explicit Tables(SqlConnection& sql) : documents(sql), accounts(sql), sql(sql) {}
+
+    /// Changes the database and back, so that the commit fails if the database cannot be written, where nothing else
+    /// would change. SQLite writes nothing for a row that is set to what it holds.
+    void ProveWritable() {
+        for (int turn = 0; turn < 2; ++turn) sql.Run("UPDATE school_version SET version = -version");
+    }
 
     DocumentTable documents;
     AccountTable accounts;
+
+private:
+    SqlConnection& sql;
 };
 
 /// A school's database, of either kind. Safe on any thread, and beside other processes on the same database.

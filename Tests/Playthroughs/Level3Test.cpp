@@ -89,6 +89,7 @@ TEST_F(Playthrough, TheKapreLaughsAtGarlicAndIsBeatenAfterADefeat) {
 
 TEST_F(Playthrough, RunningUnderTheFallingKapreIsNoDeadEnd) {
     game.Open("Level3");  // starts the chapter's clock
+    game.Frame(60);       // as long as the way to the bridge takes
     for (const float fromHeel : {-1.5f, -0.2f, 2.0f}) {
         SCOPED_TRACE(fromHeel);
         game.Open("Level3.2_KapreBridge");

@@ -37,6 +37,7 @@ constexpr const char* TheSchoolsLines[] = {
     "Too many wrong class codes",
     "Could not check previous quiz result",
     "failed to save to the cloud.",
+    "Chapter result cloud save failed",  // also for a run that began in a later scene, too quick for the board
     "Failed to load the leaderboard.",
     "Writing the student to the school failed",  // also when they arrived already, and only the answer was lost
     "Saving the quiz result failed",             // also for a retake that a failed check let through

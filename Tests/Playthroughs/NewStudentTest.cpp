@@ -29,17 +29,17 @@ TEST_F(Playthrough, NewStudent) {
     game.Run(0.2f);
     game.Screenshot("front/form-empty");
     game.Tap("Back");
-    FillStudentForm(game, "Niño Peña", "wrong");
+    FillStudentForm(game, "Niño Santos", "wrong");
     EXPECT_TRUE(game.Shows("Invalid classroom code."));
     game.Fill("Class code", "rizal5");
     game.PressKey(Key::Enter);
     game.WaitForText("Valid code for Rizal - Luz Reyes.");
     game.Screenshot("front/form");
     game.Tap("Create");
-    game.WaitForText("Niño Peña\nAge 10 • Class: Rizal");
+    game.WaitForText("Niño Santos\nAge 10 • Class: Rizal");
     game.Screenshot("front/picker");
 
-    OpenStudent(game, "Niño Peña");
+    OpenStudent(game, "Niño Santos");
     game.Screenshot("front/home");
     game.Tap("Profile");
     EXPECT_TRUE(game.Shows("Teacher: Luz Reyes"));
@@ -79,7 +79,7 @@ TEST_F(Playthrough, NewStudent) {
     game.Restart();
     OpenLogin(game);
     SignIn(game);
-    OpenStudent(game, "Niño Peña");
+    OpenStudent(game, "Niño Santos");
     EXPECT_EQ(game.Find("Coins").Get<Label>()->text, "1");
 }
 

@@ -1,3 +1,4 @@
+#include "Cloud/Model/Validation.h"
 #include "School/SchoolTest.h"
 
 namespace salita {
@@ -34,7 +35,7 @@ Row Delete(const std::string& path, const char* allowed) {
 }
 
 Row CreateWith(const std::string& field, const Value& value) {
-    auto student = StudentFields("ana");
+    auto student = StudentFields("odd", "ana");
     student[field] = value;
     return Commit("create with another " + field, Batch().Set("students/odd", student), "");
 }
@@ -108,7 +109,7 @@ TEST_P(AccessRules, Students) {
         Commit("drop the parent", Batch().Set("students/a1", {{"age", 11}}), ""),
         Merge("students/a1", {{"classroomId", "c2"}}, ""),
         Merge("students/a1", {{"teacherId", "t2"}}, ""),
-        Merge("students/a1", StudentFields("ana", 2), "ana"),
+        Merge("students/a1", StudentFields("a1", "ana", 2), "ana"),
         CreateWith("parentUid", nullptr),
         CreateWith("classCodeUsed", "OLD"),
         CreateWith("classCodeUsed", "LUNA"),
@@ -149,7 +150,7 @@ TEST_P(AccessRules, ProgressAndQuizResults) {
 }
 
 TEST_P(AccessRules, AClassroomsCount) {
-    const auto newStudent = Batch().Set("students/a2", StudentFields("ana")).writes.front();
+    const auto newStudent = Batch().Set("students/a2", StudentFields("a2", "ana")).writes.front();
     const auto withNewStudent = [&](Batch batch) {
         batch.writes.push_back(newStudent);
         return batch;
@@ -199,6 +200,19 @@ TEST_P(AccessRules, QuizzesAndLeaderboards) {
         EntryWith("bestTimeSeconds", -5),
         EntryWith("bestTimeSeconds", 0),
         EntryWith("bestTimeSeconds", "fast"),
+        EntryWith("bestTimeSeconds", 1e-9),
+        EntryWith("bestTimeSeconds", 59.9),  // quicker than chapter 1 can be run
+        EntryWith("bestTimeSeconds", 300.75),
+        EntryWith("latestTimeSeconds", 1e300),
+        EntryWith("avatarType", "Kapre"),
+        EntryWith("avatarType", std::string(120'000, 'x')),
+        EntryWith("chapterNumber", -7),
+        EntryWith("sectionName", std::string(300, 'x')),
+        EntryWith("teacherId", 7),
+        EntryWith("updatedAt", Timestamp{0}),
+        EntryWith("badge", "gold"),
+        Merge(EntryPath("a1", "c1", "chapter_9999"), EntryFields("a1", 300.5, 290), ""),
+        Merge(EntryPath("a1", "c1", "chapter_4"), EntryFields("a1", 30, 30), "ana"),
         Merge(EntryPath("a1"), EntryFields("a1", 300.5, 290), "ana"),
         Merge(EntryPath("a1"), {{"latestTimeSeconds", 310}, {"updatedAt", ServerTimestamp()}}, "ana"),
         Merge(EntryPath("a1"), {{"latestTimeSeconds", -5}}, ""),
@@ -212,6 +226,80 @@ TEST_P(AccessRules, QuizzesAndLeaderboards) {
         List("classrooms/c1/chapterLeaderboards", "ana ben"),
         List("classrooms/c2/chapterLeaderboards", "cora"),
     });
+}
+
+TEST_P(AccessRules, ABoardShowsEachStudentOnceUnderTheirOwnName) {
+    const auto rename = [](const std::string& student, const Value& name) {
+        return Merge("students/" + student, {{"studentName", name}}, "");
+    };
+    const auto allowed = [](Row row, const char* who) {
+        row.allowed = who;
+        return row;
+    };
+    const auto create = [](const std::string& student, const Value& name, const std::string& parentUid = "ana") {
+        Batch batch = NewStudent(student, parentUid);
+        batch.writes.front().fields["studentName"] = name;
+        return Commit("create " + student, batch, "");
+    };
+    Check({
+        Merge(EntryPath("b1"), EntryFields("b1", 300.5, 290), "ben"),
+        rename("a1", StudentName("b1")),
+        create("a2", StudentName("b1")),
+        rename("a1", ""),
+        rename("a1", " Ana"),
+        rename("a1", "Ana\nCruz"),
+        rename("a1", std::string(120'000, 'x')),
+        rename("a1", std::string(LongestStudentName + 1, 'x')),
+        allowed(rename("a1", std::string(LongestStudentName, 'x')), "ana"),
+        allowed(rename("b1", "Ana Cruz"), "ben"),
+        rename("a1", "Ana Cruz"),
+        allowed(create("a2", StudentName("b1")), "ana"),
+    });
+    EXPECT_EQ(Stored(store, EntryPath("b1")).Text("studentName"), "Ana Cruz");
+}
+
+TEST_P(AccessRules, AGuardianHasAtMostEightStudentsInAClass) {
+    Batch eight;
+    for (int i = 2; i <= 8; ++i) {
+        for (const auto& write : NewStudent(fmt::format("a{}", i), "ana").writes) {
+            if (write.path.starts_with("students/")) eight.writes.push_back(write);
+        }
+    }
+    Check({
+        Commit("a ninth at once", Batch(eight).Set("students/a9", StudentFields("a9", "ana")), ""),
+        Commit("seven more", eight, "ana"),
+        Commit("a ninth", NewStudent("a9", "ana"), ""),
+        Commit("a ninth in another class", NewStudent("a9", "ana", 2), "ana"),
+        Merge("students/a9", StudentFields("a9", "ana", 1), ""),
+        Delete("students/a8", "ana"),
+        Merge("students/a9", StudentFields("a9", "ana", 1), "ana"),
+    });
+}
+
+TEST_P(AccessRules, AClassCountsItsStudentsAsTheyAreAndLosesTheRowsOfThoseWhoLeave) {
+    const auto counts = [&] {
+        return std::pair{Stored(store, "classrooms/c1").Int("studentCount"),
+                         Stored(store, "classrooms/c2").Int("studentCount")};
+    };
+    const auto ana = SignedIn("ana");
+    ASSERT_EQ(ana.Commit(Batch().Merge(EntryPath("a1"), EntryFields("a1", 300.5, 290))), None);
+
+    ASSERT_EQ(ana.Commit(Batch().Set("students/a2", StudentFields("a2", "ana"))), None);  // without the +1
+    EXPECT_EQ(counts(), std::pair(3, 1));
+    ASSERT_EQ(ana.Commit(Batch().Delete("students/a2")), None);
+    ASSERT_EQ(ana.Commit(Count("c1", -1)), None);
+    EXPECT_EQ(counts(), std::pair(2, 1));
+
+    ASSERT_EQ(ana.Commit(Batch().Merge("students/a1", StudentFields("a1", "ana", 2))), None);
+    EXPECT_EQ(counts(), std::pair(1, 2));
+    EXPECT_FALSE(Stored(store, EntryPath("a1")).Exists());
+
+    ASSERT_EQ(ana.Commit(NewStudent("a3", "ana")), None);
+    ASSERT_EQ(ana.Commit(Batch().Merge(EntryPath("a3"), EntryFields("a3", 300.5, 290))), None);
+    EXPECT_EQ(counts(), std::pair(2, 2));
+    ASSERT_EQ(ana.Commit(Batch().Delete("students/a3")), None);
+    EXPECT_EQ(counts(), std::pair(1, 2));
+    EXPECT_FALSE(Stored(store, EntryPath("a3")).Exists());
 }
 
 }  // namespace

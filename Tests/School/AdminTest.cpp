@@ -125,6 +125,23 @@ TEST_F(AdminCommands, ANewPasswordReplacesTheOldAndEndsItsSessionsAndNeitherIsKe
     EXPECT_EQ(onDisk.find(token), onDisk.npos);
 }
 
+TEST_F(AdminCommands, ARowOfABoardIsRemovedAloneAndOnlyWhereThereIsOne) {
+    Import(store, ImportFile::Parse(R"({"documents": {
+        "classrooms/c1/chapterLeaderboards/chapter_1/entries/x": {"studentName": "Forged", "bestTimeSeconds": 0.001},
+        "classrooms/c1/chapterLeaderboards/chapter_1/entries/x/notes/n": {},
+        "classrooms/c1/chapterLeaderboards/chapter_1/entries/y": {"studentName": "Lito", "bestTimeSeconds": 90}
+    }})"));
+    const std::string row = "classrooms/c1/chapterLeaderboards/chapter_1/entries/x";
+    EXPECT_EQ(Run({"remove", row}), 0) << errors;
+    EXPECT_EQ(output, "Removed " + row + ".\n");
+    EXPECT_FALSE(Stored(store, row).Exists());
+    EXPECT_TRUE(Stored(store, row + "/notes/n").Exists());
+    EXPECT_TRUE(Stored(store, "classrooms/c1/chapterLeaderboards/chapter_1/entries/y").Exists());
+
+    ExpectRefusal(Run({"remove", row}), "there is no document at " + row);
+    ExpectRefusal(Run({"remove", "classrooms/c1/chapterLeaderboards"}), "names no document");
+}
+
 TEST_F(AdminCommands, AnUnusableDatabaseOrFlagGetsOneClearLine) {
     ExpectRefusal(Run({"frobnicate"}), "--help");
     ExpectRefusal(Run({"export", "a//b"}), "a//b");
@@ -154,7 +171,9 @@ TEST(EmbeddedSchool, ANewOneIsTheDemoSchoolUntilItsPasswordIsChanged) {
     guardian.token = signIn.token;
     const auto students = guardian.Ask(Query("students").Where("parentUid", signIn.user.uid)).documents;
     ASSERT_EQ(students.size(), 2);
-    EXPECT_EQ(guardian.Commit(Batch().Set("students/third", students[0].fields)), None);
+    Fields third = students[0].fields;
+    third["studentName"] = "Ligaya Cruz";
+    EXPECT_EQ(guardian.Commit(Batch().Set("students/third", third)), None);
 
     const auto classroom = "classrooms/" + students[0].Text("classroomId");
     for (const char* kind : {"/quizzes", "/chapterQuizzes"}) {

@@ -227,7 +227,7 @@ void PlayTheStreet(GameInBrowser& game, const std::string& screens) {
     game.SignInToTheDemo();
     game.browser.SaveScreenshot(screens + "/students.png");
     game.Tap("Add a student");
-    game.Fill("Name", {{"Ni", {}}, {"ñ", {"n", "ñ"}}, {"o Peña", {}}});
+    game.Fill("Name", {{"Ni", {}}, {"ñ", {"n", "ñ"}}, {"o Santos", {}}});
     game.Fill("Age", {{"10", {}}});
     game.Fill("Class code", {{"RIZAL5", {}}});
     game.Tap("Validate code");
@@ -237,7 +237,7 @@ void PlayTheStreet(GameInBrowser& game, const std::string& screens) {
     game.Tap("Create");
     game.WaitForText("Cloud sync successful.");
     game.WaitForStudents();
-    game.OpenStudent("Niño Peña");
+    game.OpenStudent("Niño Santos");
 
     game.Tap("Map");
     game.WaitForScene("MapScene");
@@ -295,7 +295,7 @@ TEST(BrowserPlay, TheDemoAndANewStudentCrossTheStreetByTouchAndKeepTheirCoinOver
         game.browser.Reload();
         game.browser.WaitUntil("the game", "typeof window.salitaScreen == 'function'");
         game.SignInToTheDemo();
-        game.OpenStudent("Niño Peña");
+        game.OpenStudent("Niño Santos");
         EXPECT_EQ(game.State({"Coins"})["points"]["Coins"]["text"], "2");
         game.browser.SaveScreenshot(screens + "/home-after-reload.png");
     }

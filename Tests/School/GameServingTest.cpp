@@ -211,6 +211,13 @@ TEST_F(GameServing, APageIsRevalidatedByItsTagAndSentPlainToWhoeverRefusesGzip) 
              std::tuple{"\"other\", W/" + gzipped["etag"], "gzip", 304},
              std::tuple{gzipped["etag"], "", 200},  // the other variant's tag
              std::tuple{std::string("\"other\""), "", 200},
+             std::tuple{std::string("*"), "", 304},
+             std::tuple{" , W/" + plain["etag"] + " ,", "", 304},
+             std::tuple{"XX" + plain["etag"], "", 200},  // nothing else marks a weak tag
+             std::tuple{"\"a,b\", " + plain["etag"], "", 304},
+             std::tuple{plain["etag"].substr(1), "", 200},
+             std::tuple{std::string("x"), "", 200},
+             std::tuple{std::string(","), "", 200},
          }) {
         SCOPED_TRACE(tags);
         const auto answer = Fetch(server.Address(), "GET", "/index.html",

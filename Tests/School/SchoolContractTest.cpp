@@ -8,6 +8,7 @@ namespace {
 
 const std::string Progress = "students/a1/progress";
 const std::string Current = Progress + "/current";
+const std::string Runs = Progress + "/runs";  // of the transaction that submits a time
 
 std::vector<std::string> Ids(const Visitor& visitor, const Query& query) {
     const Response response = visitor.Ask(query);
@@ -32,10 +33,10 @@ void ExpectFairRace(Store& store, int clientCount, const std::function<std::uniq
             const double time = 300.5 + std::abs(round - 6) * 10 + i;
             const auto submit = [time](Transaction& transaction) {
                 const Document entry = transaction.Get(EntryPath("a1"));
+                const Document runs = transaction.Get(Runs);
                 const double best = std::min(time, entry.Number("bestTimeSeconds", time));
-                Fields fields = EntryFields("a1", time, best);
-                fields["runs"] = entry.Int("runs") + 1;
-                transaction.Merge(entry.path, fields);
+                transaction.Merge(entry.path, EntryFields("a1", time, best));
+                transaction.Merge(runs.path, {{"runs", runs.Int("runs") + 1}});
                 return Value(best);
             };
             clients[i]->RunTransaction(submit, NoOwner, expectOk);
@@ -45,7 +46,7 @@ void ExpectFairRace(Store& store, int clientCount, const std::function<std::uniq
     for (auto& client : clients) Settle(*client);
 
     EXPECT_EQ(Stored(store, Current).Int("coins"), 10 * clientCount);
-    EXPECT_EQ(Stored(store, EntryPath("a1")).Int("runs"), 10 * clientCount);
+    EXPECT_EQ(Stored(store, Runs).Int("runs"), 10 * clientCount);
     EXPECT_EQ(Stored(store, EntryPath("a1")).Number("bestTimeSeconds"), 300.5);
 }
 
@@ -199,7 +200,7 @@ TEST_P(SchoolContract, RacingClientsLoseNoIncrementAndKeepTheLowestTime) {
 
 TEST_P(SchoolContract, WrongGuessesThrottleOneAccountAndNotItsClass) {
     const auto ben = SignedIn("ben");
-    auto guess = StudentFields("ben");
+    auto guess = StudentFields("b2", "ben");
     guess["classCodeUsed"] = "GUESS";
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(ben.Try(GetRequest{"classCodes/GUESS"}), None);
@@ -241,7 +242,19 @@ TEST(SchoolContractOfADistrict, TheSchoolCarriesOnAfterPostgresRestarts) {
     EXPECT_EQ(ana.Get(Current).Int("coins"), 1);
 }
 
-TEST(SchoolContractOfADistrict, ADatabaseThatCannotBeWrittenFailsTheCheckAndTheServerSaysSoAtStart) {
+/// Expects `salita-school serve` to refuse the database, with one clear line, and serve nothing.
+void ExpectNoServerOn(const std::string& database, const ChildSettings& settings = {}) {
+    ChildProcess server({SCHOOL_PROGRAM, "serve", "--database", database, "--listen", "127.0.0.1:0"}, settings);
+    try {
+        server.WaitForLine("Serving the school at ");
+        ADD_FAILURE() << "It serves";
+    } catch (const std::runtime_error&) {
+        EXPECT_EQ(server.Wait(), 1);
+        EXPECT_THAT(server.Errors(), HasSubstr("cannot be written, so the server does not start"));
+    }
+}
+
+TEST(SchoolContractOfADistrict, ADatabaseThatCannotBeWrittenFailsTheCheckAndNoServerStartsOnIt) {
     LogWatch log;
     TestSchool district(Engine::Postgres);
     const auto readOnly = district.database.Address() + "&options=-c%20default_transaction_read_only%3Don";
@@ -249,7 +262,15 @@ TEST(SchoolContractOfADistrict, ADatabaseThatCannotBeWrittenFailsTheCheckAndTheS
     School school(store);
     log.Expect("The school's database failed");
     EXPECT_EQ(Visitor(InProcess(school)).Try(CheckRequest()), Unavailable);
-    EXPECT_THAT(ServerProcess(readOnly).Errors(), HasSubstr("cannot be written, so nobody can sign in"));
+    ExpectNoServerOn(readOnly);
+}
+
+TEST(SchoolContractOfOneFile, AFileThatCannotBeWrittenFailsTheCheckThoughNothingHasExpired) {
+    // As root ignores a file's mode, the server is kept from writing beyond the first bytes of any file.
+    TestSchool school;
+    ExpectNoServerOn(school.database.Address(), {.largestFile = 4096});
+    School ours(school.store);
+    EXPECT_EQ(Visitor(InProcess(ours)).Try(CheckRequest()), None);
 }
 
 TEST(SchoolContractOfTime, AThrottleEndsInMinutesAndASessionOutlastsASchoolDay) {

@@ -2,6 +2,9 @@
 #include <csignal>
 #include <deque>
 
+#include "Admin/DemoSchool.h"
+#include "Core/Assets.h"
+#include "Core/Text.h"
 #include "School/RawClient.h"
 #include "School/SchoolTest.h"
 
@@ -194,6 +197,36 @@ TEST_F(SchoolServer, NeitherSideTakesRisksBeyondLoopback) {
     EXPECT_THAT(serveEveryone, ThrowsMessage<std::runtime_error>(HasSubstr("--certificate")));
 }
 
+TEST_F(SchoolServer, TheDemoSchoolImportedWhileServingOtherMachinesLetsNobodyIn) {
+    const TestCertificate ours;
+    const TestDatabase empty;
+    Store store(empty.Connector());
+    const Server everyone(store, {.listen = "0.0.0.0:0", .certificate = ours.certificate, .key = ours.key});
+    const Server here(store, {});
+    Import(store, ImportFile::Load(RequiredAssetPath("School/demo-school.json")));
+    const DemoAccount demo = PublishedDemo();
+
+    // Whether the published password signs in, and the published code shows a class and lets a new guardian join it.
+    const auto letsIn = [&](const std::string& address) {
+        const auto connect = [&] { return ConnectToSchool(address, ours.certificate); };
+        const bool signsIn = Visitor(connect()).Try(SignInRequest{demo.email, demo.password}) == None;
+        Visitor dina(connect());
+        const auto email = NewUniqueId() + "@example.org";
+        EXPECT_EQ(dina.Try(SignUpRequest{"Dina Santos", email, "long enough"}), None);
+        const Response signedIn = dina.Ask(SignInRequest{email, "long enough"});
+        dina.token = signedIn.token;
+        const Fields student{{"studentName", "Lito " + email},
+                             {"parentUid", signedIn.user.uid},
+                             {"classroomId", "rizal"},
+                             {"teacherId", "teacher-reyes"},
+                             {"classCodeUsed", demo.classCode}};
+        return std::tuple{signsIn, dina.Get("classCodes/" + demo.classCode).Exists(),
+                          dina.Commit(Batch().Set("students/" + NewUniqueId(), student)) == None};
+    };
+    EXPECT_EQ(letsIn(ReplaceAll(everyone.Address(), "0.0.0.0", "127.0.0.1")), std::tuple(false, false, false));
+    EXPECT_EQ(letsIn(here.Address()), std::tuple(true, true, true));
+}
+
 TEST_F(SchoolServer, AClientGivesUpOnAServerThatHangsAndFindsItAgainAfterARestart) {
     std::optional<ServerProcess> server(std::in_place, database);
     const auto address = server->address;
@@ -224,41 +257,53 @@ INSTANTIATE_TEST_SUITE_P(, SchoolCrash, testing::Values(Engine::Sqlite, Engine::
 
 TEST_P(SchoolCrash, KilledUnderLoadItKeepsEveryAcknowledgedWriteAndNoHalfBatch) {
     constexpr int Clients = 8;
+    // Each guardian adds fewer students to the class than a guardian may have there, so every write is allowed.
+    constexpr int Guardians = 200, StudentsEach = 7;
+    const auto guardian = [](int number) { return fmt::format("g{}", number); };
     const TestDatabase database(GetParam());
+    std::vector<std::string> tokens;
     {
         Store store(database.Connector());  // closed again, so that each server has to recover the file by itself
-        Import(store, SmallSchool());
+        auto school = SmallSchool();
+        for (int i = 0; i < Guardians; ++i) AddFamily(school, guardian(i), guardian(i) + "-child", 2);
+        Import(store, school);
+        School direct(store);
+        for (int i = 0; i < Guardians; ++i) tokens.push_back(Visitor(InProcess(direct), guardian(i)).token);
     }
 
-    std::map<std::string, bool> isAcknowledged;  // by student id
+    std::map<std::string, std::pair<bool, int>> isAcknowledged;  // and by whom, by student id
     std::mutex mutex;
+    std::atomic<int> nextWrite = 0;
     for (int round = 0; round < 5; ++round) {
         ServerProcess server(database);
-        const auto token = Visitor(ConnectToSchool(server.address), "ana").token;
         std::atomic<int> written = 0;
         const std::jthread killer([&] {
             WaitFor("some load", [&] { return written > 20 + 17 * round; });
             server.Signal(SIGKILL);
         });
         AllAtOnce(Clients, [&](int) {
-            Visitor ana(ConnectToSchool(server.address));
-            ana.token = token;
+            Visitor tablet(ConnectToSchool(server.address));
             for (CloudError outcome = None; outcome == None; ++written) {
+                const int number = nextWrite++ / StudentsEach;
+                ASSERT_LT(number, Guardians);
+                tablet.token = tokens[number];
                 const auto id = NewUniqueId();
-                outcome = ana.Commit(NewStudent(id, "ana"));
+                outcome = tablet.Commit(NewStudent(id, guardian(number)));
                 EXPECT_THAT(outcome, testing::AnyOf(None, Unavailable));
                 const std::scoped_lock lock(mutex);
-                isAcknowledged[id] = outcome == None;
+                isAcknowledged[id] = {outcome == None, number};
             }
         });
     }
 
     const ServerProcess server(database);
-    const Visitor ana(ConnectToSchool(server.address), "ana");
+    Visitor owner(ConnectToSchool(server.address));
     Store store(database.Connector());
     int students = 0;
-    for (const auto& [id, acknowledged] : isAcknowledged) {
-        const bool exists = ana.Get("students/" + id).Exists();
+    for (const auto& [id, outcome] : isAcknowledged) {
+        const auto [acknowledged, number] = outcome;
+        owner.token = tokens[number];
+        const bool exists = owner.Get("students/" + id).Exists();
         EXPECT_TRUE(exists || !acknowledged) << id;
         EXPECT_EQ(Stored(store, "students/" + id + "/progress/current").Exists(), exists) << id;
         students += exists;

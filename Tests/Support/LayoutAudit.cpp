@@ -119,12 +119,16 @@ std::optional<float> Contrast(const Label& label) {
     return std::nullopt;
 }
 
-void AuditLabels(std::vector<std::string>& flaws) {
+void AuditLabels(std::vector<std::string>& flaws, const std::vector<std::string>& typed) {
     for (const Label* label : FindAll<Label>()) {
         if (label->text.empty()) continue;
         const auto& layout = label->Layout();
-        // What people type can be of any length, and shrinks as far as it must; our own texts are far shorter.
-        const bool isTooSmall = layout.font.size < Theme::Small.size && label->text.size() < 190;
+        // What people type can be as long as a name or a quiz may be, and shrinks as far as it must; our own texts
+        // are far shorter.
+        const bool isTyped = label->text.size() >= 190 || std::ranges::any_of(typed, [&](const std::string& text) {
+                                 return text.find(label->text) != text.npos;
+                             });
+        const bool isTooSmall = layout.font.size < Theme::Small.size && !isTyped;
         if (!layout.fits || isTooSmall || LeavesTheScreen(*label->Get<Widget>())) {
             flaws.push_back(fmt::format("the text '{}' has no room (size {})", label->text, layout.font.size));
         }
@@ -292,10 +296,10 @@ std::vector<Widget*> ReachableControls() {
     return controls;
 }
 
-std::vector<std::string> LayoutFlaws() {
+std::vector<std::string> LayoutFlaws(const std::vector<std::string>& typed) {
     std::vector<std::string> flaws;
     AuditControls(flaws);
-    AuditLabels(flaws);
+    AuditLabels(flaws, typed);
     return flaws;
 }
 

@@ -16,8 +16,8 @@ std::vector<Widget*> ReachableControls();
 
 /// What is wrong with the screen as it stands: a control that is too small, off the screen, too close to another or
 /// covered by one on its own panel, and a label that is cut off, was laid out too small to read or is too faint on its
-/// box.
-std::vector<std::string> LayoutFlaws();
+/// box. A label that shows what the player `typed`, or a part of it, may shrink as far as it must.
+std::vector<std::string> LayoutFlaws(const std::vector<std::string>& typed = {});
 
 /// What the child must reach, touch, read or talk to in a level (a coin, a herb, a padlock, a boulder, a bin, a piece
 /// of trash or laundry, a planting spot, a bridge point, a person, the words on a sign or in a speech bubble), wherever

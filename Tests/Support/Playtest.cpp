@@ -209,6 +209,7 @@ void Playtest::PressKey(Key key) {
 }
 
 void Playtest::TypeText(std::string text) {
+    typed.push_back(text);
     game->engine.input.Post(Input::TextEvent{std::move(text)});
     Frame();
 }
@@ -249,7 +250,7 @@ void Playtest::Screenshot(const std::string& name) {
     SavePicture(name);
     for (const Vec2 shape : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}}) {
         game->engine.screen.pixels = shape;
-        for (const auto& flaw : LayoutFlaws())
+        for (const auto& flaw : LayoutFlaws(typed))
             ADD_FAILURE() << name << " at " << shape.x << "×" << shape.y << ": " << flaw;
         if (std::getenv("SALITA_ALL_SCREENS")) SavePicture(fmt::format("{}x{}/{}", shape.x, shape.y, name));
     }

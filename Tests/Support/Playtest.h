@@ -114,6 +114,7 @@ private:
     std::vector<std::string> sounds;
     std::vector<std::string> addresses;
     std::set<std::string> savedPictures;
+    std::vector<std::string> typed;  // as the player typed it, for the layout audit
 };
 
 }  // namespace salita

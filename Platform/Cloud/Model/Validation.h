@@ -15,6 +15,9 @@ inline constexpr int DeepestNesting = 16;
 inline constexpr std::size_t LargestDocument = 128 * 1024;  // bytes, as JSON
 inline constexpr std::size_t LargestRequest = 256 * 1024;
 
+/// Characters of a student's name, in the game's form and at the school.
+inline constexpr std::size_t LongestStudentName = 60;
+
 bool IsUtf8(std::string_view text);
 bool IsCollectionPath(std::string_view path);
 bool IsDocumentPath(std::string_view path);

@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +48,11 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildS
         if (settings.user &&
             (chdir("/") != 0 || setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(*settings.user) != 0)) {
             _exit(126);
+        }
+        if (settings.largestFile) {
+            const rlimit limit{*settings.largestFile, *settings.largestFile};
+            // A write that goes beyond fails, rather than end the child.
+            if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
         }
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         execvp(arguments[0], arguments.data());

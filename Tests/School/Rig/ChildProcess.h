@@ -18,7 +18,8 @@ void WaitFor(const std::string& what, const std::function<bool()>& holds);
 struct ChildSettings {
     std::string input;
     std::optional<uid_t> user;
-    std::map<int, int> descriptors;  // ours, by the number that they get in the child
+    std::map<int, int> descriptors;          // ours, by the number that they get in the child
+    std::optional<std::size_t> largestFile;  // beyond which the child can write no file
 };
 
 /// A program that a test runs. It is killed with this object, and with the test if that dies.

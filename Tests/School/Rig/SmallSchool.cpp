@@ -51,11 +51,15 @@ ImportFile SmallSchool() {
 void AddFamily(ImportFile& school, const std::string& name, const std::string& studentId, int classroom) {
     school.accounts.push_back({name, name + "@example.org", QuickHash});
     school.documents["users/" + name] = {{"role", "parent"}};
-    school.documents["students/" + studentId] = StudentFields(name, classroom);
+    school.documents["students/" + studentId] = StudentFields(studentId, name, classroom);
 }
 
-Fields StudentFields(const std::string& parentUid, int classroom) {
-    return {{"studentName", "Niño Peña"},
+std::string StudentName(const std::string& studentId) {
+    return "Niño Peña " + studentId;
+}
+
+Fields StudentFields(const std::string& studentId, const std::string& parentUid, int classroom) {
+    return {{"studentName", StudentName(studentId)},
             {"age", 10},
             {"parentUid", parentUid},
             {"classroomId", fmt::format("c{}", classroom)},
@@ -65,19 +69,19 @@ Fields StudentFields(const std::string& parentUid, int classroom) {
 
 Batch NewStudent(const std::string& studentId, const std::string& parentUid, int classroom) {
     return Batch()
-        .Set("students/" + studentId, StudentFields(parentUid, classroom))
+        .Set("students/" + studentId, StudentFields(studentId, parentUid, classroom))
         .Set("students/" + studentId + "/progress/current", {{"coins", 0}})
         .Update(fmt::format("classrooms/c{}", classroom), {{"studentCount", Increment{1}}});
 }
 
-std::string EntryPath(const std::string& studentId, const std::string& classroomId) {
-    return CloudPath({"classrooms", classroomId, "chapterLeaderboards", "chapter_1", "entries", studentId});
+std::string EntryPath(const std::string& studentId, const std::string& classroomId, const std::string& board) {
+    return CloudPath({"classrooms", classroomId, "chapterLeaderboards", board, "entries", studentId});
 }
 
 Fields EntryFields(const std::string& studentId, double latestSeconds, double bestSeconds,
                    const std::string& classroomId) {
     return {{"studentId", studentId},
-            {"studentName", "Niño Peña"},
+            {"studentName", StudentName(studentId)},
             {"classroomId", classroomId},
             {"latestTimeSeconds", latestSeconds},
             {"bestTimeSeconds", bestSeconds}};

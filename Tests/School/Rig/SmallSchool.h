@@ -15,13 +15,17 @@ ImportFile SmallSchool();
 /// Adds `name`@example.org, with `TestPassword` under a hash that is quick to check, and their student.
 void AddFamily(ImportFile& school, const std::string& name, const std::string& studentId, int classroom = 1);
 
+/// Each student of a class has a name of its own.
+std::string StudentName(const std::string& studentId);
+
 /// A student's document as the game writes it, for classroom 1 or 2.
-Fields StudentFields(const std::string& parentUid, int classroom = 1);
+Fields StudentFields(const std::string& studentId, const std::string& parentUid, int classroom = 1);
 
 /// The game's batch for a new student.
 Batch NewStudent(const std::string& studentId, const std::string& parentUid, int classroom = 1);
 
-std::string EntryPath(const std::string& studentId, const std::string& classroomId = "c1");
+std::string EntryPath(const std::string& studentId, const std::string& classroomId = "c1",
+                      const std::string& board = "chapter_1");
 
 /// A leaderboard entry of a student of the small school, as the game writes it.
 Fields EntryFields(const std::string& studentId, double latestSeconds, double bestSeconds,

@@ -14,9 +14,11 @@ using testing::HasSubstr;
 
 class ChapterComplete : public ClassroomTest {
 protected:
+    /// Most of it in one frame, since a chapter takes longer than a test should.
     void Finish(int chapter, float seconds) {
         game.Build([=](Scene& scene) { scene.Add("Timer").Add<ChapterRunManager>().chapterNumber = chapter; });
-        game.Run(seconds + 0.5f);
+        game.Frame(seconds);
+        game.Run(0.5f);
         ChapterRunManager::Instance->CompleteCurrentChapter();
         game.Open("ChapterCompleteScene");
     }
@@ -35,21 +37,21 @@ protected:
 
 TEST_F(ChapterComplete, TheSchoolsBestReplacesTheDevicesEvenWhenItIsHigher) {
     const std::string key = fmt::format("Student_{}_Chapter_1_BestTime", studentId);
-    Preferences::Current().SetFloat(key, 2);
-    ImportDocuments(game, {{Entry(1, studentId), {{"studentId", studentId}, {"bestTimeSeconds", 3}}}});
+    Preferences::Current().SetFloat(key, 62);
+    ImportDocuments(game, {{Entry(1, studentId), {{"studentId", studentId}, {"bestTimeSeconds", 63}}}});
 
     game.School().Inject(Fault::Hold);
-    Finish(1, 4);
-    EXPECT_EQ(Times(), "00:04 best 00:02");
+    Finish(1, 64);
+    EXPECT_EQ(Times(), "01:04 best 01:02");
     game.School().Release();
     game.Run(4);
-    EXPECT_EQ(Times(), "00:04 best 00:03");
-    EXPECT_EQ(Preferences::Current().GetFloat(key), 3);
+    EXPECT_EQ(Times(), "01:04 best 01:03");
+    EXPECT_EQ(Preferences::Current().GetFloat(key), 63);
     game.Screenshot("classroom/chapter-complete");
 
     game.Open("ChapterCompleteScene");
-    EXPECT_EQ(Times(), "00:04 best 00:03");
-    EXPECT_EQ(game.log.Count("Completion screen updated with the cloud personal best: 00:03"), 2);
+    EXPECT_EQ(Times(), "01:04 best 01:03");
+    EXPECT_EQ(game.log.Count("Completion screen updated with the cloud personal best: 01:03"), 2);
 }
 
 TEST_F(ChapterComplete, WithoutTheSchoolTheChapterStillEndsAndTheLeaderboardCanBeTriedAgain) {
@@ -80,7 +82,7 @@ TEST_F(ChapterComplete, WithoutTheSchoolTheChapterStillEndsAndTheLeaderboardCanB
 }
 
 TEST_F(ChapterComplete, AStageOfTheLastChapterShowsThatChaptersLeaderboard) {
-    Finish(42, 1);
+    Finish(42, 31);
     game.Tap("Leaderboard");
     game.WaitForText(" (You)");
     EXPECT_GT(game.log.Count("Leaderboard will display Level 4 results."), 0);
@@ -91,10 +93,10 @@ TEST_F(ChapterComplete, AHundredRowsScrollByTouchAndByWheel) {
     for (int pupil = 1; pupil <= 120; ++pupil) {
         const std::string name = pupil == 4 ? "<b>Maria Concepcion</b> Dimaculangan-Villanueva de los Santos"
                                             : fmt::format("Pupil {:03}", pupil);
-        entries[Entry(3, std::to_string(pupil))] = {{"studentName", name}, {"bestTimeSeconds", pupil + 0.2}};
+        entries[Entry(3, std::to_string(pupil))] = {{"studentName", name}, {"bestTimeSeconds", pupil + 35.2}};
     }
     ImportDocuments(game, entries);
-    Finish(3, 2);
+    Finish(3, 37);
     game.Tap("Leaderboard");
     game.WaitForText(" (You)");
     EXPECT_EQ(RowCount(), 100u);

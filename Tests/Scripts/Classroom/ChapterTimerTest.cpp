@@ -23,9 +23,10 @@ protected:
         });
     }
 
+    /// In one frame, since a chapter takes longer than a test should.
     void Finish(int chapter, float seconds) {
         Timer().StartChapter(chapter);
-        game.Run(seconds);
+        game.Frame(seconds);
         Timer().CompleteCurrentChapter();
     }
 
@@ -35,8 +36,8 @@ protected:
         game.log.Expect("was not saved");
         game.School().Inject(Fault::Hold);
         game.School().Inject(Fault::Fail, 3);
-        Finish(1, 3);
-        Finish(1, 1);
+        Finish(1, 63);
+        Finish(1, 61);
     }
 
     float StoredBest(int chapter) const {
@@ -59,13 +60,13 @@ TEST_F(ChapterTimer, CountsThroughPausesAndScenesUntilAChapterStartsAnew) {
 
     game.Run(1);
     game.Build([](Scene& scene) { scene.Add("Starter").Add<ChapterStarter>(); });
-    game.Run(1);
+    game.Frame(40);
     Timer().CompleteCurrentChapter();
     game.Run(1);
     Timer().CompleteCurrentChapter();
     EXPECT_FALSE(Timer().IsTimerRunning());
     EXPECT_EQ(Timer().LastCompletedChapter(), 3);
-    EXPECT_NEAR(Timer().LastCompletionTime(), 1, AFewFrames);
+    EXPECT_NEAR(Timer().LastCompletionTime(), 40, AFewFrames);
     EXPECT_EQ(game.log.Count("Chapter 3 completed in"), 1);
 }
 
@@ -86,25 +87,25 @@ TEST_F(ChapterTimer, WithoutTheSchoolTheDeviceKeepsTheLowestTime) {
 }
 
 TEST_F(ChapterTimer, AChapterFinishedAsTheGameClosesStillReachesTheSchool) {
-    Finish(1, 2);
+    Finish(1, 62);
     game.Restart();
     const std::string entry = "classrooms/rizal/chapterLeaderboards/chapter_1/entries/student-maya";
-    EXPECT_NEAR(ExportedDocuments(game, entry).at(entry).at("bestTimeSeconds"), 2, AFewFrames);
+    EXPECT_NEAR(ExportedDocuments(game, entry).at(entry).at("bestTimeSeconds"), 62, AFewFrames);
 }
 
 TEST_F(ChapterTimer, ALateReportBelongsToItsOwnStudentAndChapter) {
-    Finish(1, 2);
+    Finish(1, 62);
     game.Frame();
     Preferences::Current().DeleteKey(fmt::format("Student_{}_Chapter_1_BestTime", studentId));
 
     game.School().Inject(Fault::Hold);
-    Finish(1, 3);
+    Finish(1, 63);
     StudentAccountDatabase::SetActiveStudent("other");
     Timer().StartChapter(2);
     game.School().Release();
     game.Run(1);
 
-    EXPECT_NEAR(StoredBest(1), 2, AFewFrames);
+    EXPECT_NEAR(StoredBest(1), 62, AFewFrames);
     EXPECT_FALSE(Preferences::Current().HasKey("Student_other_Chapter_2_BestTime"));
     EXPECT_FALSE(Timer().IsCloudSaveFinished());
     EXPECT_EQ(Timer().LastBestTime(), 0);
@@ -115,18 +116,18 @@ TEST_F(ChapterTimer, ALateReportDoesNotUndoTheBestOfANewerRun) {
     game.School().Release();
     game.Run(1);
 
-    EXPECT_NEAR(StoredBest(1), 1, AFewFrames);
-    EXPECT_NEAR(Timer().LastBestTime(), 1, AFewFrames);
+    EXPECT_NEAR(StoredBest(1), 61, AFewFrames);
+    EXPECT_NEAR(Timer().LastBestTime(), 61, AFewFrames);
 }
 
 TEST_F(ChapterTimer, ALateReportDoesNotUndoTheBestOfANewerRunEvenAfterAnotherStudentHasPlayed) {
     FinishASlowRunThenAFasterOneWhileTheSchoolHoldsItsAnswer();
     StudentAccountDatabase::SetActiveStudent("other");
-    Finish(1, 2);
+    Finish(1, 62);
     game.School().Release();
     game.Run(1);
 
-    EXPECT_NEAR(StoredBest(1), 1, AFewFrames);
+    EXPECT_NEAR(StoredBest(1), 61, AFewFrames);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ struct ChapterResult : EnrolledStudentFixture {
 };
 
 TEST_F(ChapterResult, AFirstRunWritesTheWholeEntry) {
-    EXPECT_EQ(Save(41, 0.1875f, 0.0625f), Saved(0.062f));
+    // Rounded to milliseconds, with ties to the even digit.
+    EXPECT_EQ(Save(41, 100.1875f, 100.0625f), Saved(100.062f));
 
     Document entry = Stored(EntryPath(4));
     for (const char* field : {"lastCompletedAt", "updatedAt", "bestCompletedAt"}) {
@@ -44,52 +45,52 @@ TEST_F(ChapterResult, AFirstRunWritesTheWholeEntry) {
         entry.fields.erase(field);
     }
     const Fields expected{
-        {"studentId", "s1"},   {"studentName", "Ana"},       {"avatarType", "Girl"},
-        {"classroomId", "c1"}, {"teacherId", "t1"},          {"sectionName", "Rizal"},
-        {"chapterNumber", 4},  {"latestTimeSeconds", 0.188}, {"bestTimeSeconds", 0.062},
+        {"studentId", "s1"},          {"studentName", "Ana"},   {"avatarType", "Girl"}, {"classroomId", "c1"},
+        {"teacherId", "t1"},          {"sectionName", "Rizal"}, {"chapterNumber", 4},   {"latestTimeSeconds", 100.188},
+        {"bestTimeSeconds", 100.062},
     };
     EXPECT_EQ(entry.fields, expected);
 }
 
 TEST_F(ChapterResult, TheStoredBestStaysOnlyWhenItIsARealTimeAndNotBeaten) {
-    const std::pair<Value, bool> cases[] = {{40.0, true}, {50.0, true},  {42, true},      {50.5, false},
-                                            {0.0, false}, {-1.0, false}, {"fast", false}, {nullptr, false}};
+    const std::pair<Value, bool> cases[] = {{140.0, true}, {150.0, true}, {142, true},     {150.5, false},
+                                            {0.0, false},  {-1.0, false}, {"fast", false}, {nullptr, false}};
     for (const auto& [storedBest, stays] : cases) {
         SCOPED_TRACE(storedBest.ToText());
         Seed(EntryPath(1), {{"studentId", "s1"}, {"bestTimeSeconds", storedBest}, {"badge", "gold"}});
-        const double best = stays ? *storedBest.AsNumber() : 50;
-        EXPECT_EQ(Save(1, 50, 60), Saved(best));
+        const double best = stays ? *storedBest.AsNumber() : 150;
+        EXPECT_EQ(Save(1, 150, 160), Saved(best));
 
         const Document entry = Stored(EntryPath(1));
         EXPECT_EQ(entry.Number("bestTimeSeconds"), best);
         EXPECT_EQ(entry.Has("bestCompletedAt"), !stays);
-        EXPECT_EQ(entry.Number("latestTimeSeconds"), 50);
+        EXPECT_EQ(entry.Number("latestTimeSeconds"), 150);
         EXPECT_EQ(entry.Text("badge"), "gold");
     }
 }
 
 TEST_F(ChapterResult, ASlowerRunThatReadTheEntryFirstDoesNotOverwriteAFasterOne) {
     transport->Inject(Fault::Hold, 2);  // the commit
-    StartSaving(1, 90);
+    StartSaving(1, 190);
     cloud->WaitUntilIdle(Patience);
     ASSERT_TRUE(transport->IsHeld());
     {
         FaultyTransport* unused = nullptr;
         const auto otherTablet = SignInAnotherClient(unused);
-        StartSaving(1, 30);
+        StartSaving(1, 130);
         Settle(*otherTablet);
     }
     transport->Release();
     Settle();
-    EXPECT_THAT(reports, ElementsAre(Saved(30), Saved(30)));
-    EXPECT_EQ(Stored(EntryPath(1)).Number("bestTimeSeconds"), 30);
-    EXPECT_EQ(Stored(EntryPath(1)).Number("latestTimeSeconds"), 90);
+    EXPECT_THAT(reports, ElementsAre(Saved(130), Saved(130)));
+    EXPECT_EQ(Stored(EntryPath(1)).Number("bestTimeSeconds"), 130);
+    EXPECT_EQ(Stored(EntryPath(1)).Number("latestTimeSeconds"), 190);
 }
 
 TEST_F(ChapterResult, TabletsRacingOnOneEntryLeaveTheLowestTime) {
     std::vector<std::unique_ptr<CloudClient>> tablets;
     std::vector<FaultyTransport*> gates;
-    for (const float time : {70, 55, 31, 90, 48, 62}) {
+    for (const float time : {170, 155, 131, 190, 148, 162}) {
         tablets.push_back(SignInAnotherClient(gates.emplace_back()));
 
         // Every tablet reads the same empty entry before any of them commits.
@@ -101,13 +102,13 @@ TEST_F(ChapterResult, TabletsRacingOnOneEntryLeaveTheLowestTime) {
     for (const auto& tablet : tablets) Settle(*tablet);
 
     EXPECT_THAT(reports, testing::SizeIs(6));
-    EXPECT_THAT(reports, testing::Each(testing::FieldsAre(true, testing::_, testing::Ge(31))));
-    EXPECT_EQ(Stored(EntryPath(1)).Number("bestTimeSeconds"), 31);
+    EXPECT_THAT(reports, testing::Each(testing::FieldsAre(true, testing::_, testing::Ge(131))));
+    EXPECT_EQ(Stored(EntryPath(1)).Number("bestTimeSeconds"), 131);
 }
 
 TEST_F(ChapterResult, ARunIsSavedEvenIfWhoeverAskedIsGone) {
     auto owner = std::make_unique<Referable>();
-    StartSaving(1, 50, 0, owner.get());
+    StartSaving(1, 150, 0, owner.get());
     owner.reset();
     Settle();
     EXPECT_THAT(reports, testing::IsEmpty());

@@ -205,6 +205,7 @@ protected:
     }
 
     void WalkIn(int chapter) {
+        game.Frame(90);  // as long as a chapter's course takes
         game.WalkTo(17);
         EXPECT_EQ(ActiveSceneName(), "ChapterCompleteScene");
         EXPECT_EQ(Progress().completedLevels.back(), chapter);

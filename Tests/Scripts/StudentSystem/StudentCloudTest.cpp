@@ -142,7 +142,8 @@ TEST_F(CloudDeletion, AFailedRequestEndsItAndSaysHowFarItGot) {
         transport->Inject(Fault::Fail, request);
         EXPECT_EQ(Delete(ana), message);
         EXPECT_EQ(RemainingDocuments(), remaining) << message;
-        EXPECT_EQ(Stored("classrooms/c1").Int("studentCount"), 20);
+        // The school counts a student out as it is deleted, whether the game's own count reaches it or not.
+        EXPECT_EQ(Stored("classrooms/c1").Int("studentCount"), remaining == 0 ? 19 : 20) << message;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Cloud/Model/Validation.h"
 #include "ScreenFixture.h"
 #include "StudentSystem/StudentFiles.h"
 
@@ -131,8 +132,11 @@ TEST_F(StudentForm, ASlowValidationNeverMixesTwoClassrooms) {
 }
 
 TEST_F(StudentForm, KeepsAnyNameAsPlainTextAndStopsAtFour) {
-    const std::string names[] = {"Niño Peña", "O'Brien", "<b>x</b>", std::string(200, 'W')};
-    for (const std::string& name : names) CreateStudent(game, name);
+    // The last is as long as a name may be, and what is typed beyond is not taken.
+    const std::string names[] = {"Niño Santos", "O'Brien", "<b>x</b>",
+                                 "Ma. Concepcion Dimaculangan-Villanueva de los Santos y Reyes"};
+    ASSERT_EQ(names[3].size(), LongestStudentName);
+    for (const std::string& name : names) CreateStudent(game, name + (name == names[3] ? " Cruz" : ""));
     for (int i = 0; const StudentProfile& student : LoadStudents()) {
         EXPECT_EQ(student.studentName, names[i]);
         EXPECT_EQ(AtSchool("students/" + student.studentId).Text("studentName"), names[i++]);
