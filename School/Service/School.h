@@ -16,6 +16,9 @@ public:
     /// the address that the request came from, "" in the same process, by which strangers are throttled.
     Response Handle(const Request& request, const std::string& client = "");
 
+    /// Whether the token is of a session that has not ended. Throws when the database fails.
+    bool IsSignedIn(const std::string& token);
+
 private:
     Response Check();
     Response SignUp(const SignUpRequest& request, const std::string& client);
