@@ -238,7 +238,8 @@ private:
         return true;
     }
 
-    /// Within the shares of the client's address and, without a session, of strangers.
+    /// Within the shares of the client's address and, without a session, of strangers. Whether it has one is asked of
+    /// the database once, when a body first needs the budget, which few but large commits do.
     bool TryUseBudgetForBody(HttpExchange& exchange, std::size_t bytes) {
         if (!exchange.isSignedIn) exchange.isSignedIn = school.IsSignedIn(TokenOf(exchange));
         const bool isStranger = !*exchange.isSignedIn;

@@ -47,6 +47,7 @@ Response WrongPassword() {
     return Response::Failure(CloudError::Unauthenticated, "The email address or the password is wrong.");
 }
 
+/// Why the sign-in must wait, as its answer; nothing when it need not.
 std::optional<Response> Refuse(const SignInAttempt& attempt) {
     auto refusal = attempt.Refusal();
     if (refusal.empty()) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "Store/AccountTable.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 
 #include "Cloud/Model/Validation.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::chrono::microseconds SessionLife = std::chrono::hours(24);
 constexpr std::chrono::microseconds DeviceMemory = std::chrono::days(365);
+constexpr std::chrono::microseconds DeviceRefresh = std::chrono::days(1);
 
 // A family signs in on a few phones, tablets and the website, each of them a few times a day; a script signs in
 // thousands of times. The oldest give way, since a tablet that was closed signs in again when it is opened.
@@ -84,25 +86,29 @@ void AccountTable::CloseSession(const std::string& token) {
 }
 
 std::string AccountTable::RememberDevice(const std::string& uid, const std::string& mark, Timestamp now) {
-    const bool isKnown = !mark.empty() && !sql.Run("SELECT 1 FROM known_devices WHERE mark_hash = $1 AND expires > $2",
-                                                   {Digest(mark), now.microseconds})
-                                               .empty();
-    auto kept = isKnown ? mark : RandomId() + RandomId();
-    sql.Run(
-        "INSERT INTO known_devices VALUES ($1, $2, $3)"
-        " ON CONFLICT (mark_hash, uid) DO UPDATE SET expires = excluded.expires",
-        {Digest(kept), uid, now.microseconds + DeviceMemory.count()});
-    sql.Run(
-        "DELETE FROM known_devices WHERE uid = $1 AND mark_hash IN (SELECT mark_hash FROM known_devices WHERE uid = $1"
-        " ORDER BY expires DESC, mark_hash LIMIT 1000000 OFFSET $2)",
-        {uid, MostDevices});
+    const bool isMark = mark.size() == 64 && std::ranges::all_of(mark, [](char c) { return std::isxdigit(c) != 0; });
+    auto kept = isMark ? mark : RandomId() + RandomId();
+    const auto hash = Digest(kept);
+    const auto expires = now.microseconds + DeviceMemory.count();
+
+    // A device that signs in every day is remembered anew once a day.
+    const auto rows = sql.Run("SELECT expires FROM known_devices WHERE uid = $1 AND mark_hash = $2", {uid, hash});
+    if (!rows.empty() && std::stoll(rows[0][0]) > expires - DeviceRefresh.count()) return kept;
+    sql.Run("INSERT INTO known_devices VALUES ($1, $2, $3) ON CONFLICT (uid, mark_hash) DO UPDATE SET expires = $3",
+            {uid, hash, expires});
+    if (rows.empty()) {
+        sql.Run(
+            "DELETE FROM known_devices WHERE uid = $1 AND mark_hash IN (SELECT mark_hash FROM known_devices"
+            " WHERE uid = $1 ORDER BY expires DESC, mark_hash LIMIT 1000000 OFFSET $2)",
+            {uid, MostDevices});
+    }
     return kept;
 }
 
 bool AccountTable::IsKnownDevice(const std::string& mark, const std::string& uid, Timestamp now) {
     if (mark.empty()) return false;
-    return !sql.Run("SELECT 1 FROM known_devices WHERE mark_hash = $1 AND uid = $2 AND expires > $3",
-                    {Digest(mark), uid, now.microseconds})
+    return !sql.Run("SELECT 1 FROM known_devices WHERE uid = $1 AND mark_hash = $2 AND expires > $3",
+                    {uid, Digest(mark), now.microseconds})
                 .empty();
 }
 

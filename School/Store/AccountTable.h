@@ -47,9 +47,9 @@ public:
     void CloseSession(const std::string& token);
 
     /// After a right sign-in on a device that sent `mark`: the mark that the device is to keep and send with its next
-    /// sign-in. A mark that the school gave is kept, and now names this account too; any other is replaced. Only a
-    /// hash of it is kept, for a year from its last sign-in, and the account's oldest devices give way beyond a number
-    /// that a family never reaches.
+    /// sign-in. A mark of the form that the school gives is kept, and now names this account too; any other is
+    /// replaced. Only a hash of it is kept, for a year from its last sign-in, and the account's oldest devices give way
+    /// beyond a number that a family never reaches.
     std::string RememberDevice(const std::string& uid, const std::string& mark, Timestamp now);
 
     /// Whether a right sign-in to the account has been made on the device that keeps `mark`.

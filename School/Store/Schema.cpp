@@ -29,18 +29,17 @@ constexpr std::string_view Statements[] = {
     " expires BIGINT NOT NULL, PRIMARY KEY (who, kind)) {keyed}",
 
     // The devices that have signed in to an account, by a hash of the mark that each keeps.
-    "CREATE TABLE known_devices (mark_hash {text} NOT NULL, uid {text} NOT NULL, expires BIGINT NOT NULL,"
-    " PRIMARY KEY (mark_hash, uid)) {keyed}",
-    "CREATE INDEX known_devices_by_uid ON known_devices (uid)",
+    "CREATE TABLE known_devices (uid {text} NOT NULL, mark_hash {text} NOT NULL, expires BIGINT NOT NULL,"
+    " PRIMARY KEY (uid, mark_hash)) {keyed}",
 };
 
 /// From the version before it to each version.
-constexpr std::string_view Upgrades[][6] = {
+constexpr std::string_view Upgrades[][5] = {
     {},
     {},
     {"ALTER TABLE wrong_guesses RENAME TO throttle_counts", "ALTER TABLE throttle_counts RENAME COLUMN uid TO who",
      "ALTER TABLE throttle_counts RENAME COLUMN secret TO kind",
-     "ALTER TABLE throttle_counts RENAME COLUMN guesses TO attempts", Statements[8], Statements[9]},
+     "ALTER TABLE throttle_counts RENAME COLUMN guesses TO attempts", Statements[8]},
 };
 
 void RunStatement(SqlConnection& sql, std::string_view statement) {
