@@ -26,18 +26,20 @@ struct Growth {
 /// Said of a batch that is allowed, once it has been found storable, and counts the students that it makes. Each
 /// student of an account keeps a bounded amount under it, and an account makes a bounded number of students, so what it
 /// keeps stays bounded too, deleted students included, whose ids the school keeps.
-CloudStatus HasRoom(Access& access, std::span<const Change> changes) {
+CloudStatus HasRoom(Access& access, std::span<const Change> changes, std::span<const std::int64_t> sizes) {
     std::map<std::string, Growth> growth;  // by student
     std::int64_t newStudents = 0;
-    for (const auto& change : changes) {
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const Change& change = changes[i];
+        if (!change.write.path.starts_with("students/")) continue;
         const auto ids = Split(change.write.path, '/');
-        if (ids[0] != "students" || change.IsDelete()) continue;
+        if (change.IsDelete()) continue;
         if (ids.size() == 2) {
             newStudents += !change.before.Exists();
             continue;
         }
         const bool isNew = !change.before.Exists();
-        const auto after = StoredSize(change.after.fields);
+        const auto after = sizes[i];
         if (!isNew && after <= SmallDocument) continue;
         Growth& student = growth[ids[1]];
         student.documents += isNew;
@@ -68,8 +70,9 @@ Response Refusal(const Access& access, std::string_view verb, std::string_view p
     return Response::Failure(CloudError::Denied, fmt::format("This account may not {} {}.", verb, path));
 }
 
-/// Said only of a write that is allowed, so that nobody learns what they may not read.
-CloudStatus CanStore(const Change& change) {
+/// Said only of a write that is allowed, so that nobody learns what they may not read. Gives the bytes that it would
+/// store in `size`.
+CloudStatus CanStore(const Change& change, std::int64_t& size) {
     if (change.write.kind == Write::Kind::Update && !change.before.Exists()) {
         return {CloudError::NotFound, fmt::format("There is no {} to update.", change.write.path)};
     }
@@ -83,7 +86,7 @@ CloudStatus CanStore(const Change& change) {
     }
     try {
         ValidateStoredFields(change.after.fields);
-        RequireStorableSize(change.after.fields);
+        size = RequireStorableSize(change.after.fields);
     } catch (const BadInput& error) {
         return {CloudError::Invalid, error.what()};
     }
@@ -119,10 +122,11 @@ Response Answer(Access& access, const CommitRequest& commit) {
     for (const auto& change : changes) {
         if (!access.MayWrite(change)) return Refusal(access, "write", change.write.path);
     }
-    for (const auto& change : changes) {
-        if (auto status = CanStore(change); !status.Ok()) return {std::move(status)};
+    std::vector<std::int64_t> sizes(changes.size());
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        if (auto status = CanStore(changes[i], sizes[i]); !status.Ok()) return {std::move(status)};
     }
-    if (auto status = HasRoom(access, changes); !status.Ok()) return {std::move(status)};
+    if (auto status = HasRoom(access, changes, sizes); !status.Ok()) return {std::move(status)};
 
     for (const auto& change : changes) {
         change.IsDelete() ? documents.Remove(change.before) : documents.Put(change.before, change.after.fields);

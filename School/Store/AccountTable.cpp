@@ -92,7 +92,9 @@ std::string AccountTable::RememberDevice(const std::string& uid, const std::stri
     const auto expires = now.microseconds + DeviceMemory.count();
 
     // A device that signs in every day is remembered anew once a day.
-    const auto rows = sql.Run("SELECT expires FROM known_devices WHERE uid = $1 AND mark_hash = $2", {uid, hash});
+    const auto rows = isMark
+                          ? sql.Run("SELECT expires FROM known_devices WHERE uid = $1 AND mark_hash = $2", {uid, hash})
+                          : SqlConnection::Rows();
     if (!rows.empty() && std::stoll(rows[0][0]) > expires - DeviceRefresh.count()) return kept;
     sql.Run("INSERT INTO known_devices VALUES ($1, $2, $3) ON CONFLICT (uid, mark_hash) DO UPDATE SET expires = $3",
             {uid, hash, expires});

@@ -140,8 +140,10 @@ void DocumentTable::Reindex(const Document& stored, const Fields& fields) {
     forEachDifference(fields, stored.fields, "INSERT INTO field_index VALUES ($1, $2, $3, $4)");
 }
 
-void RequireStorableSize(const Fields& fields) {
-    if (ToJson(fields).dump().size() > LargestDocument) throw BadInput("A document holds at most 128 KiB.");
+std::int64_t RequireStorableSize(const Fields& fields) {
+    const auto size = ToJson(fields).dump().size();
+    if (size > LargestDocument) throw BadInput("A document holds at most 128 KiB.");
+    return static_cast<std::int64_t>(size);
 }
 
 std::int64_t StoredSize(const Fields& fields) {

@@ -36,8 +36,8 @@ private:
     SqlConnection& sql;
 };
 
-/// Throws `BadInput` unless the fields are small enough for one document.
-void RequireStorableSize(const Fields& fields);
+/// Throws `BadInput` unless the fields are small enough for one document; otherwise gives their bytes, as JSON.
+std::int64_t RequireStorableSize(const Fields& fields);
 
 /// Bytes of the fields, as JSON.
 std::int64_t StoredSize(const Fields& fields);
