@@ -188,7 +188,8 @@ void LeaderboardAmongAMillionDocuments(benchmark::State& state, Engine engine) {
     Judge(state, "at most 1.5 times", ratio <= 1.5 && thousand.errors + million.errors == 0);
 }
 
-/// The newcomers' passwords have the real cost, and they sign in again and again for as long as the others write.
+/// The newcomers' passwords have the real cost, and they sign in again and again for as long as the others write,
+/// each sending the mark of its last sign-in as the game does.
 void WritesWhileFortySignIn(benchmark::State& state, Engine engine) {
     const Classroom room(engine);
     const auto email = [](int i) { return fmt::format("newcomer{}@example.org", i); };
@@ -199,7 +200,10 @@ void WritesWhileFortySignIn(benchmark::State& state, Engine engine) {
     const auto mirror = [&](int child, Timings& own) {
         own.Ask(room.tablets[child], Classroom::ProgressMirror(child));
     };
-    const auto signIn = [&](int i, Timings& own) { own.Ask(newcomers[i], SignInRequest{email(i), TestPassword}); };
+    std::vector<std::string> marks(ClassSize);
+    const auto signIn = [&](int i, Timings& own) {
+        marks[i] = own.Ask(newcomers[i], SignInRequest{email(i), TestPassword, marks[i]}).device;
+    };
     Timings quiet, busy, signIns;
     for (auto _ : state) {
         quiet = RunLoad(ClassSize, 3s, mirror);

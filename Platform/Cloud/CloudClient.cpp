@@ -210,13 +210,20 @@ void CloudClient::FindDemoAccount(CloudOwner owner, std::function<void(const std
 }
 
 void CloudClient::SignIn(std::string email, std::string password, CloudOwner owner, DoneWith<CloudUser> done) {
-    const auto work = [request = SignInRequest{std::move(email), std::move(password)}](const Line& line) {
-        Response answer = line.Ask(request);
-        if (answer.status.Ok() && !line.giveUp.stop_requested()) line.token = std::exchange(answer.token, "");
-        return answer;
-    };
+    SignIn(std::move(email), std::move(password), "", std::move(owner), std::move(done));
+}
+
+void CloudClient::SignIn(std::string email, std::string password, std::string deviceMark, CloudOwner owner,
+                         DoneWith<CloudUser> done) {
+    const auto work =
+        [request = SignInRequest{std::move(email), std::move(password), std::move(deviceMark)}](const Line& line) {
+            Response answer = line.Ask(request);
+            if (answer.status.Ok() && !line.giveUp.stop_requested()) line.token = std::exchange(answer.token, "");
+            answer.user.deviceMark = std::exchange(answer.device, "");
+            return answer;
+        };
     worker->Add(work, NoOwner, [this, owner, done = std::move(done), signOutsBefore = signOuts](Response& answer) {
-        if (answer.status.Ok() && signOuts == signOutsBefore) user = answer.user;
+        if (answer.status.Ok() && signOuts == signOutsBefore) user = CloudUser{answer.user.uid, answer.user.email};
         if (done && !owner.IsGone()) done({answer.status, answer.user});
     });
 }

@@ -74,6 +74,10 @@ public:
 
     void SignIn(std::string email, std::string password, CloudOwner owner, DoneWith<CloudUser> done);
 
+    /// `deviceMark` is the mark that the last right sign-in on this device gave (`CloudUser::deviceMark`), or "".
+    void SignIn(std::string email, std::string password, std::string deviceMark, CloudOwner owner,
+                DoneWith<CloudUser> done);
+
     /// Requests made before this still go out as the guardian's.
     void SignOut();
     const std::optional<CloudUser>& CurrentUser() const;

@@ -44,7 +44,9 @@ public:
     const std::string method;
     const std::string path;
     std::string body;
-    std::size_t budgetInUse = 0;  // bytes, of what the server allows all large exchanges together
+    std::size_t budgetInUse = 0;     // bytes, of what the server allows all large exchanges together
+    std::size_t bodyInUse = 0;       // of those, the body's, which also count in the share of the client's address
+    std::optional<bool> isSignedIn;  // whether the body comes with a session, once it has needed the budget
 
 private:
     int status = 0;

@@ -28,6 +28,14 @@ constexpr std::size_t SmallRequest = 16 * 1024;
 constexpr std::size_t SmallAnswer = 64 * 1024;
 constexpr std::size_t SharedBudget = 32 * 1024 * 1024;
 
+// Bodies that have not yet been answered may hold only a share of it, so that answers always find room: those of one
+// address a quarter, so that a classmate with a script keeps no other address out. A body without a session needs no
+// more than the small request, since signing up and in are small; whoever sends one gets a sixteenth for all of them
+// together, and a sixty-fourth for one address.
+constexpr std::size_t BodiesOfOneAddress = SharedBudget / 4;
+constexpr std::size_t BodiesOfStrangers = SharedBudget / 16;
+constexpr std::size_t BodiesOfStrangersAtOneAddress = SharedBudget / 64;
+
 constexpr std::size_t RequestThreads = 64;  // most of them wait for a shared commit
 constexpr std::size_t MostWaitingSignIns = 512;
 constexpr std::size_t MostWaitingSignInsOfOne = 64;  // more than a class behind one address sends at once
@@ -73,7 +81,7 @@ void RefuseUnsafeSettings(Store& store, const ServerSettings& settings, const Li
 class Server::Daemon {
 public:
     Daemon(Store& store, const ServerSettings& settings)
-        : school(store),
+        : school(store, settings.clock),
           isSignUpOnly(settings.isSignUpOnly),
           website(LoadWebsite(settings.game)),
           watch(settings.patience, settings.crowd) {
@@ -188,7 +196,7 @@ private:
         const std::unique_ptr<HttpExchange> exchange(static_cast<HttpExchange*>(std::exchange(*state, nullptr)));
         if (!exchange) return;
         From(self).watch.AnswerHandedOver(SocketOf(connection));
-        From(self).budget.Give(exchange->budgetInUse);
+        From(self).GiveBack(*exchange);
         --From(self).exchanges;
     }
 
@@ -218,7 +226,7 @@ private:
     /// False closes the connection, since no answer can be given in the middle of a body.
     bool Receive(HttpExchange& exchange, std::string_view piece) {
         const auto size = exchange.body.size() + piece.size();
-        if (size > LargestRequest || (size > SmallRequest && !TryUseBudget(exchange, piece.size()))) {
+        if (size > LargestRequest || (size > SmallRequest && !TryUseBudgetForBody(exchange, piece.size()))) {
             exchange.LogRefusal("there is no room for its body");
             return false;
         }
@@ -232,15 +240,49 @@ private:
         return true;
     }
 
+    /// Within the shares of the client's address and, without a session, of strangers. Whether it has one is asked of
+    /// the database once, when a body first needs the budget, which few but large commits do.
+    bool TryUseBudgetForBody(HttpExchange& exchange, std::size_t bytes) {
+        if (!exchange.isSignedIn) exchange.isSignedIn = school.IsSignedIn(TokenOf(exchange));
+        const bool isStranger = !*exchange.isSignedIn;
+        const std::string client = exchange.ClientAddress();
+        ShareOfEach& ofAddress = isStranger ? strangersAtAddress : bodiesAtAddress;
+        if (!ofAddress.TryTake(client, bytes)) return false;
+        if (isStranger && !strangers.TryTake(bytes)) {
+            ofAddress.Give(client, bytes);
+            return false;
+        }
+        if (!TryUseBudget(exchange, bytes)) {
+            if (isStranger) strangers.Give(bytes);
+            ofAddress.Give(client, bytes);
+            return false;
+        }
+        exchange.bodyInUse += bytes;
+        return true;
+    }
+
+    void GiveBack(const HttpExchange& exchange) {
+        budget.Give(exchange.budgetInUse);
+        if (exchange.bodyInUse == 0) return;
+        const std::string client = exchange.ClientAddress();
+        if (*exchange.isSignedIn) return bodiesAtAddress.Give(client, exchange.bodyInUse);
+        strangers.Give(exchange.bodyInUse);
+        strangersAtAddress.Give(client, exchange.bodyInUse);
+    }
+
+    static std::string TokenOf(const HttpExchange& exchange) {
+        constexpr std::string_view Bearer = "Bearer ";
+        const auto authorization = exchange.Header("Authorization");
+        return std::string(authorization.starts_with(Bearer) ? authorization.substr(Bearer.size()) : "");
+    }
+
     WorkQueue& QueueFor(const HttpExchange& exchange) {
         if (exchange.body.size() > SmallRequest) return largeRequests;
         return exchange.path == signInPath || exchange.path == signUpPath ? signIns : requests;
     }
 
     void Dispatch(HttpExchange& exchange) {
-        constexpr std::string_view Bearer = "Bearer ";
-        const auto authorization = exchange.Header("Authorization");
-        const std::string token(authorization.starts_with(Bearer) ? authorization.substr(Bearer.size()) : "");
+        const std::string token = TokenOf(exchange);
         const int socket = SocketOf(exchange.connection);
         const std::string client = exchange.ClientAddress();
         const auto finish = [this, &exchange, socket](const Response& response) {
@@ -284,6 +326,9 @@ private:
 
     std::atomic<int> exchanges = 0;
     MemoryBudget budget{SharedBudget};
+    MemoryBudget strangers{BodiesOfStrangers};
+    ShareOfEach bodiesAtAddress{BodiesOfOneAddress};
+    ShareOfEach strangersAtAddress{BodiesOfStrangersAtOneAddress};
     std::atomic<bool> hasStarted = false;
     std::atomic<bool> isStopping = false;
     MHD_Daemon* http = nullptr;

@@ -20,6 +20,9 @@ struct ServerSettings {
     /// For a game that serves the sign-up page of its embedded school: nothing else can be asked of it.
     bool isSignUpOnly = false;
 
+    /// By which sessions end and the limits on strangers count, such as a test's own.
+    School::Clock clock = Timestamp::Now;
+
     /// See `ConnectionWatch`.
     std::chrono::milliseconds patience = std::chrono::seconds(30);
     std::size_t crowd = 3000;

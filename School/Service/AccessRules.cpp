@@ -87,24 +87,14 @@ struct Attempt {
         const auto theirs = Query(collection).Where("parentUid", access.uid).Where("classroomId", ids[1]).Limit(1);
         return access.tables.documents.Find(theirs);
     }
-
-    /// A wrong code is counted, and after too many even the right one is refused.
-    bool GuessClassCode(bool isRight) const {
-        using namespace Throttles;
-        AccountTable& accounts = access.tables.accounts;
-        if (const auto wait = accounts.WaitBefore(access.uid, WrongClassCodes, access.now); wait.count() > 0) {
-            access.throttled = WaitMessage("Too many wrong class codes", "this account must wait", wait);
-        } else if (const auto fromClient =
-                       accounts.WaitBefore(access.client, WrongClassCodesFromOneAddress, access.now);
-                   fromClient.count() > 0) {
-            access.throttled = WaitMessage("Too many wrong class codes from this network", "wait", fromClient);
-        } else if (!isRight) {
-            accounts.CountAttempt(access.uid, WrongClassCodes, access.now);
-            accounts.CountAttempt(access.client, WrongClassCodesFromOneAddress, access.now);
-        }
-        return access.throttled.empty();
-    }
 };
+
+/// Records a try of a class code, which counts when it is wrong; false when it may not be answered, since after too
+/// many wrong ones even the right code is refused.
+bool TryClassCode(Access& access, bool isRight) {
+    access.throttled = Throttles::TryClassCode(access.tables.accounts, access.uid, access.client, isRight, access.now);
+    return access.throttled.empty();
+}
 
 bool Never(const Attempt&) {
     return false;
@@ -118,8 +108,9 @@ bool IsOwnUser(const Attempt& attempt) {
     return attempt.ids[1] == attempt.access.uid;
 }
 
-bool IsNotGuessing(const Attempt& attempt) {
-    return attempt.GuessClassCode(attempt.document->Exists());
+/// Reading a class code tries it.
+bool TriesClassCode(const Attempt& attempt) {
+    return TryClassCode(attempt.access, attempt.document->Exists());
 }
 
 bool IsOwnOrMissing(const Attempt& attempt) {
@@ -135,7 +126,7 @@ bool HasRightClassCode(const Attempt& attempt) {
     const Document code = attempt.Stored("classCodes", student.Text("classCodeUsed"));
     const auto names = [&](const char* field) { return !code.Text(field).empty() && code[field] == student[field]; };
     const bool isRight = code.Flag("isActive") && names("classroomId") && names("teacherId");
-    return attempt.GuessClassCode(isRight) && isRight;
+    return TryClassCode(attempt.access, isRight) && isRight;
 }
 
 /// A name as typed, trimmed, of one to `LongestStudentName` characters, that no other student of the class has: so a
@@ -433,7 +424,7 @@ struct Rule {
 constexpr Rule Rules[] = {
     // Any account reads its own user, since that is where the login learns that it is no guardian's.
     {"users/*",                                      IsOwnUser,         Never,             Never, Role::Anyone},
-    {"classCodes/*",                                 IsNotGuessing,     Never,             Never},
+    {"classCodes/*",                                 TriesClassCode,    Never,             Never},
     {"teachers/*",                                   Always,            Never,             Never},
     {"students/*",                                   IsOwnOrMissing,    AsksOnlyForOwn,    MayWriteStudent},
     {"students/*/progress/*",                        IsUnderOwnStudent, IsUnderOwnStudent, IsUnderOwnOrNewStudent},
@@ -505,7 +496,7 @@ bool Access::MayWrite(const Change& change) {
 
 bool IsGuess(const std::string& path) {
     const Rule* rule = FindRule(Split(path, '/'), Role::Guardian);
-    return rule && rule->get == IsNotGuessing;
+    return rule && rule->get == TriesClassCode;
 }
 
 }  // namespace salita

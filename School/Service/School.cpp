@@ -48,31 +48,11 @@ Response WrongPassword() {
     return Response::Failure(CloudError::Unauthenticated, "The email address or the password is wrong.");
 }
 
-/// How long the guesses of this client at this account must wait, and why; nothing when they need not.
-std::optional<Response> RefuseWrongPasswords(Tables& tables, const std::optional<Account>& account,
-                                             const std::string& client, Timestamp now) {
-    if (account) {
-        const std::string kind = fmt::format("{} from {}", WrongPasswords.kind, client);
-        const Throttle fromClient{kind, WrongPasswords.most, WrongPasswords.window};
-        if (const auto wait = tables.accounts.WaitBefore(account->uid, fromClient, now); wait.count() > 0) {
-            return Response::Failure(CloudError::Throttled,
-                                     WaitMessage("Too many wrong passwords", "this account must wait", wait));
-        }
-    }
-    if (const auto wait = tables.accounts.WaitBefore(client, WrongPasswordsFromOneAddress, now); wait.count() > 0) {
-        return Response::Failure(CloudError::Throttled,
-                                 WaitMessage("Too many wrong passwords from this network", "wait", wait));
-    }
-    return std::nullopt;
-}
-
-void CountWrongPassword(Tables& tables, const std::optional<Account>& account, const std::string& client,
-                        Timestamp now) {
-    if (account) {
-        const std::string kind = fmt::format("{} from {}", WrongPasswords.kind, client);
-        tables.accounts.CountAttempt(account->uid, {kind, WrongPasswords.most, WrongPasswords.window}, now);
-    }
-    tables.accounts.CountAttempt(client, WrongPasswordsFromOneAddress, now);
+/// Why the sign-in must wait, as its answer; nothing when it need not.
+std::optional<Response> Refuse(const SignInAttempt& attempt) {
+    auto refusal = attempt.Refusal();
+    if (refusal.empty()) return std::nullopt;
+    return Response::Failure(CloudError::Throttled, std::move(refusal));
 }
 
 std::optional<Response> RefuseSignUp(Tables& tables, const std::string& client, Timestamp now) {
@@ -103,6 +83,14 @@ Response School::Handle(const Request& request, const std::string& client) {
         Log::Error("The school's database failed: {}", error.what());
         return Response::Failure(CloudError::Unavailable, "The school's database is not available.");
     }
+}
+
+bool School::IsSignedIn(const std::string& token) {
+    bool isSignedIn = false;
+    if (!token.empty()) {
+        store.Read([&](Tables& tables) { isSignedIn = tables.accounts.FindSessionUid(token, clock()).has_value(); });
+    }
+    return isSignedIn;
 }
 
 /// Whether the database can be written, which every sign-in needs. Sweeping away what has expired may change nothing,
@@ -152,7 +140,7 @@ Response School::SignIn(const SignInRequest& request, const std::string& client)
     std::optional<Response> refusal;
     store.Read([&](Tables& tables) {
         account = tables.accounts.Find(request.email);
-        refusal = RefuseWrongPasswords(tables, account, client, clock());
+        refusal = Refuse({tables.accounts, account, client, request.device, clock()});
     });
     if (refusal) return *refusal;
 
@@ -163,13 +151,16 @@ Response School::SignIn(const SignInRequest& request, const std::string& client)
     // The check is too slow for a transaction, so what may have changed meanwhile is looked at again.
     Response response;
     store.Write([&](Tables& tables) {
-        if (auto again = RefuseWrongPasswords(tables, account, client, clock())) {
+        const SignInAttempt attempt{tables.accounts, account, client, request.device, clock()};
+        if (auto again = Refuse(attempt)) {
             response = std::move(*again);
         } else if (matches && tables.accounts.Find(account->email) == account) {
+            attempt.CountRight();
             response = {.user = {account->uid, account->email}};
-            response.token = tables.accounts.OpenSession(account->uid, clock());
+            response.token = tables.accounts.OpenSession(account->uid, attempt.now);
+            response.device = tables.accounts.RememberDevice(account->uid, request.device, attempt.now);
         } else {
-            CountWrongPassword(tables, account, client, clock());
+            attempt.CountWrong();
             response = WrongPassword();
         }
     });

@@ -21,6 +21,9 @@ public:
     /// import has stored since. Called before the first request.
     void RefuseDemo(DemoAccount demo) { refusedDemo = std::move(demo); }
 
+    /// Whether the token is of a session that has not ended. Throws when the database fails.
+    bool IsSignedIn(const std::string& token);
+
 private:
     Response Check();
     Response SignUp(const SignUpRequest& request, const std::string& client);

@@ -37,20 +37,32 @@ public:
     std::vector<Account> All();
     void Add(const Account& account);
 
-    /// Its sessions and wrong guesses go with it.
+    /// Its sessions, known devices and counts of attempts go with it.
     void Remove(const std::string& uid);
 
-    /// Returns the new session's token, of which only a hash is kept.
+    /// Returns the new session's token, of which only a hash is kept. The account's oldest sessions end beyond a number
+    /// that a family never reaches.
     std::string OpenSession(const std::string& uid, Timestamp now);
     std::optional<std::string> FindSessionUid(const std::string& token, Timestamp now);
     void CloseSession(const std::string& token);
 
+    /// After a right sign-in on a device that sent `mark`: the mark that the device is to keep and send with its next
+    /// sign-in. A mark of the form that the school gives is kept, and now names this account too; any other is
+    /// replaced. Only a hash of it is kept, for a year from its last sign-in, and the account's oldest devices give way
+    /// beyond a number that a family never reaches.
+    std::string RememberDevice(const std::string& uid, const std::string& mark, Timestamp now);
+
+    /// Whether a right sign-in to the account has been made on the device that keeps `mark`.
+    bool IsKnownDevice(const std::string& mark, const std::string& uid, Timestamp now);
+
     /// How long `who` (an account's uid, or a client's address) must wait before the next attempt; zero when it need
     /// not. An account's attempts go with it.
     std::chrono::microseconds WaitBefore(const std::string& who, const Throttle& throttle, Timestamp now);
-    void CountAttempt(const std::string& who, const Throttle& throttle, Timestamp now);
+    std::int64_t CountAttempts(const std::string& who, const Throttle& throttle, Timestamp now);
+    void CountAttempt(const std::string& who, const Throttle& throttle, Timestamp now, std::int64_t more = 1);
+    void ForgetAttempts(const std::string& who, const Throttle& throttle);
 
-    /// Sessions and counts of attempts that have ended.
+    /// Sessions, known devices and counts of attempts that have ended.
     void ForgetExpired(Timestamp now);
 
 private:

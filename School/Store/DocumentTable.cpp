@@ -106,6 +106,14 @@ void DocumentTable::ForEach(const std::string& path, const std::function<void(co
     }
 }
 
+DocumentTable::Usage DocumentTable::UsageUnder(const std::string& path) {
+    // The collections that begin with the path and "/", which sorts just before "0".
+    const auto rows = sql.Run(
+        "SELECT COUNT(*), COALESCE(SUM(LENGTH(fields)), 0) FROM documents WHERE collection > $1 AND collection < $2",
+        {path + "/", path + "0"});
+    return {std::stoll(rows[0][0]), std::stoll(rows[0][1])};
+}
+
 void DocumentTable::Put(const Document& stored, const Fields& fields) {
     // Versions are random, so a document that is deleted and made again never repeats one.
     sql.Send(stored.Exists() ? "UPDATE documents SET version = $1, fields = $2 WHERE collection = $3 AND id = $4"
@@ -132,8 +140,14 @@ void DocumentTable::Reindex(const Document& stored, const Fields& fields) {
     forEachDifference(fields, stored.fields, "INSERT INTO field_index VALUES ($1, $2, $3, $4)");
 }
 
-void RequireStorableSize(const Fields& fields) {
-    if (ToJson(fields).dump().size() > LargestDocument) throw BadInput("A document holds at most 128 KiB.");
+std::int64_t RequireStorableSize(const Fields& fields) {
+    const auto size = ToJson(fields).dump().size();
+    if (size > LargestDocument) throw BadInput("A document holds at most 128 KiB.");
+    return static_cast<std::int64_t>(size);
+}
+
+std::int64_t StoredSize(const Fields& fields) {
+    return static_cast<std::int64_t>(ToJson(fields).dump().size());
 }
 
 }  // namespace salita

@@ -18,6 +18,14 @@ public:
     /// Visits the documents at and under a path, or all of them for "", a collection at a time.
     void ForEach(const std::string& path, const std::function<void(const Document&)>& visit);
 
+    struct Usage {
+        std::int64_t documents = 0;
+        std::int64_t bytes = 0;  // of their fields, as JSON
+    };
+
+    /// Of the documents under a document, in its subcollections and theirs.
+    Usage UsageUnder(const std::string& path);
+
     /// `stored` is the document as `Get` gave it in this transaction.
     void Put(const Document& stored, const Fields& fields);
     void Remove(const Document& stored);
@@ -28,7 +36,10 @@ private:
     SqlConnection& sql;
 };
 
-/// Throws `BadInput` unless the fields are small enough for one document.
-void RequireStorableSize(const Fields& fields);
+/// Throws `BadInput` unless the fields are small enough for one document; otherwise gives their bytes, as JSON.
+std::int64_t RequireStorableSize(const Fields& fields);
+
+/// Bytes of the fields, as JSON.
+std::int64_t StoredSize(const Fields& fields);
 
 }  // namespace salita

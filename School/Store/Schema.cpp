@@ -5,7 +5,7 @@
 namespace salita {
 namespace {
 
-constexpr std::int64_t SchemaVersion = 1;
+constexpr std::int64_t SchemaVersion = 2;
 
 // Times are microseconds since 1970.
 constexpr std::string_view Statements[] = {
@@ -24,27 +24,62 @@ constexpr std::string_view Statements[] = {
     "CREATE INDEX sessions_by_uid ON sessions (uid)",
     "CREATE INDEX sessions_by_expiry ON sessions (expires)",
 
-    "CREATE TABLE wrong_guesses (uid {text} NOT NULL, secret {text} NOT NULL, guesses BIGINT NOT NULL,"
-    " expires BIGINT NOT NULL, PRIMARY KEY (uid, secret)) {keyed}",
+    // What has been tried, by whom, against which limit: `who` is an account's uid or a client's address.
+    "CREATE TABLE throttle_counts (who {text} NOT NULL, kind {text} NOT NULL, attempts BIGINT NOT NULL,"
+    " expires BIGINT NOT NULL, PRIMARY KEY (who, kind)) {keyed}",
+
+    // The devices that have signed in to an account, by a hash of the mark that each keeps.
+    "CREATE TABLE known_devices (uid {text} NOT NULL, mark_hash {text} NOT NULL, expires BIGINT NOT NULL,"
+    " PRIMARY KEY (uid, mark_hash)) {keyed}",
 };
+
+/// From the version before it to each version.
+constexpr std::string_view Upgrades[][5] = {
+    {},
+    {},
+    {"ALTER TABLE wrong_guesses RENAME TO throttle_counts", "ALTER TABLE throttle_counts RENAME COLUMN uid TO who",
+     "ALTER TABLE throttle_counts RENAME COLUMN secret TO kind",
+     "ALTER TABLE throttle_counts RENAME COLUMN guesses TO attempts", Statements[8]},
+};
+
+void RunStatement(SqlConnection& sql, std::string_view statement) {
+    const auto dialect = sql.GetDialect();
+    sql.Run(fmt::format(fmt::runtime(statement), fmt::arg("text", dialect.text), fmt::arg("bytes", dialect.bytes),
+                        fmt::arg("keyed", dialect.tableSuffix)));
+}
+
+/// 0 for a new database.
+std::int64_t FindVersion(SqlConnection& sql) {
+    if (sql.Run(sql.GetDialect().findVersionTable).empty()) return 0;
+    const auto rows = sql.Run("SELECT version FROM school_version");
+    const std::int64_t version = rows.size() == 1 ? std::stoll(rows[0][0]) : -1;
+    if (version < 1 || version > SchemaVersion) throw StoreError("the database was made by another version of Salita");
+    return version;
+}
 
 }  // namespace
 
 bool HasSchema(SqlConnection& sql) {
-    if (sql.Run(sql.GetDialect().findVersionTable).empty()) return false;
-    if (sql.Run("SELECT 1 FROM school_version WHERE version = $1", {SchemaVersion}).empty()) {
-        throw StoreError("the database was made by another version of Salita");
-    }
-    return true;
+    return FindVersion(sql) == SchemaVersion;
+}
+
+bool NeedsUpgrade(SqlConnection& sql) {
+    const auto version = FindVersion(sql);
+    return version > 0 && version < SchemaVersion;
 }
 
 void CreateSchema(SqlConnection& sql) {
-    const auto dialect = sql.GetDialect();
-    for (const auto statement : Statements) {
-        sql.Run(fmt::format(fmt::runtime(statement), fmt::arg("text", dialect.text), fmt::arg("bytes", dialect.bytes),
-                            fmt::arg("keyed", dialect.tableSuffix)));
-    }
+    for (const auto statement : Statements) RunStatement(sql, statement);
     sql.Run("INSERT INTO school_version VALUES ($1)", {SchemaVersion});
+}
+
+void UpgradeSchema(SqlConnection& sql) {
+    for (auto version = FindVersion(sql) + 1; version <= SchemaVersion; ++version) {
+        for (const auto statement : Upgrades[version]) {
+            if (!statement.empty()) RunStatement(sql, statement);
+        }
+    }
+    sql.Run("UPDATE school_version SET version = $1", {SchemaVersion});
 }
 
 }  // namespace salita

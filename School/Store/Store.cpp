@@ -25,6 +25,7 @@ Store::Store(SqlConnector connect, const Work& fillNew) : connect(std::move(conn
     if (HasSchema(*writer)) return;
     Write([&](Tables& tables) {
         if (HasSchema(*writer)) return;  // another process was quicker
+        if (NeedsUpgrade(*writer)) return UpgradeSchema(*writer);
         CreateSchema(*writer);
         if (fillNew) fillNew(tables);
     });

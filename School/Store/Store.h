@@ -30,7 +30,8 @@ class Store {
 public:
     using Work = std::function<void(Tables&)>;
 
-    /// Makes the tables of a new database, and runs `fillNew` in the same transaction.
+    /// Makes the tables of a new database, and runs `fillNew` in the same transaction; brings those of an earlier
+    /// version up to date.
     explicit Store(SqlConnector connect, const Work& fillNew = {});
 
     /// Reads run side by side, and never wait for a write.

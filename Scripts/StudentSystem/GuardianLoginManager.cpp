@@ -3,7 +3,9 @@
 #include "Cloud/CloudClient.h"
 #include "Core/Text.h"
 #include "Engine/Scene.h"
+#include "Storage/Preferences.h"
 #include "StudentSystem/GuardianSession.h"
+#include "StudentSystem/PreferenceKeys.h"
 #include "Ui/TextInput.h"
 
 namespace salita {
@@ -48,8 +50,15 @@ void GuardianLoginManager::Login() {
     pendingSceneLoad.Stop();
     SetInputsInteractable(false);
     ShowMessage("Signing in...");
-    CloudClient::Current().SignIn(email, password, this, [this](const CloudResult<CloudUser>& user) {
-        if (user.Ok()) return LoadParentProfile(user.value);
+    const auto mark = Preferences::Current().GetString(PreferenceKey::SchoolDeviceMark);
+    CloudClient::Current().SignIn(email, password, mark, this, [this](const CloudResult<CloudUser>& user) {
+        if (user.Ok()) {
+            // Saved with the guardian's keys, or with their removal on a refusal.
+            if (!user.value.deviceMark.empty()) {
+                Preferences::Current().SetString(PreferenceKey::SchoolDeviceMark, user.value.deviceMark);
+            }
+            return LoadParentProfile(user.value);
+        }
         Log::Error("Signing in failed: {}", user.message);
         SetText(passwordInput, "");
         // After too many wrong passwords even the right one is refused, and the school says how long to wait.

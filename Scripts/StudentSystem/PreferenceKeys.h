@@ -11,6 +11,11 @@ inline constexpr std::string_view CurrentGuardianName = "CurrentGuardianName";
 inline constexpr std::string_view CurrentGuardianEmail = "CurrentGuardianEmail";
 inline constexpr std::string_view IsGuardianLoggedIn = "IsGuardianLoggedIn";
 
+/// The mark that the school gave this device at its last right sign-in, and that it sends with the next, so that a
+/// stranger's wrong guesses from the same network keep no guardian who signed in here before out. A secret: never
+/// logged or shown, and kept when a guardian signs out.
+inline constexpr std::string_view SchoolDeviceMark = "SchoolDeviceMark";
+
 // The student chosen from the guardian's list. A sign-in forgets these.
 inline constexpr std::string_view SelectedStudentCloudId = "SelectedStudentCloudId";
 inline constexpr std::string_view SelectedStudentName = "SelectedStudentName";

@@ -148,7 +148,7 @@ TEST_F(AdminCommands, AnUnusableDatabaseOrFlagGetsOneClearLine) {
     ExpectRefusal(Run({"serve", "--listen", "localhost:99999"}), "HOST:PORT");
     ExpectRefusal(Run({"serve", "--listen", "127.0.0.1:0", "--certificate", address, "--key", address}), "PEM");
 
-    database.Connector()()->Run("UPDATE school_version SET version = 2");
+    database.Connector()()->Run("UPDATE school_version SET version = 99");
     ExpectRefusal(Run({"export"}), "another version");
     address += ".other";
     ExpectRefusal(Run({"export"}), "there is no database");

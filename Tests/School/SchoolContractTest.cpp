@@ -217,6 +217,47 @@ TEST_P(SchoolContract, WrongGuessesThrottleOneAccountAndNotItsClass) {
     EXPECT_TRUE(SignedIn("ana").Get("classCodes/RIZAL").Exists());
 }
 
+TEST_P(SchoolContract, WhatOneAccountMakesTheSchoolKeepIsBounded) {
+    // Sessions: the oldest give way.
+    std::vector<Visitor> sessions;
+    for (int i = 0; i < 51; ++i) sessions.push_back(SignedIn("ana"));
+    EXPECT_EQ(sessions.front().Try(GetRequest{"users/ana"}), Unauthenticated);
+    for (int i = 1; i < 51; ++i) EXPECT_EQ(sessions[i].Try(GetRequest{"users/ana"}), None);
+    const Visitor& ana = sessions.back();
+
+    // The documents under a student, by bytes and by number; what shrinks is always allowed.
+    const auto large = Fields{{"text", std::string(120'000, 'x')}};
+    for (int i = 0; i < 8; ++i) ASSERT_EQ(ana.Commit(Batch().Set(fmt::format("{}/big{}", Progress, i), large)), None);
+    const Response full = ana.Ask(CommitRequest{Batch().Set(Progress + "/big8", large).writes});
+    EXPECT_EQ(full.status.error, Invalid);
+    EXPECT_EQ(full.status.message, "A student keeps at most 1 MiB of documents.");
+    EXPECT_EQ(ana.Commit(Batch().Set(Progress + "/big0", {{"text", "x"}})), None);
+    EXPECT_EQ(ana.Commit(Batch().Set(Progress + "/big8", large)), None);
+    EXPECT_EQ(ana.Commit(Batch().Set(Progress + "/big9", large)), Invalid);
+    for (int i = 0; i < 9; ++i) ASSERT_EQ(ana.Commit(Batch().Delete(fmt::format("{}/big{}", Progress, i))), None);
+    for (int batch = 0; batch < 5; ++batch) {
+        Batch small;
+        for (int i = 0; i < 100; ++i) small.Set(fmt::format("{}/p{}", Progress, batch * 100 + i), {{"coins", 1}});
+        ASSERT_EQ(ana.Commit(small), None) << batch;
+    }
+    EXPECT_EQ(ana.Commit(Batch().Set(Progress + "/p500", {{"coins", 1}})), Invalid);
+    EXPECT_EQ(ana.Commit(Batch().Set(Progress + "/p0", {{"coins", 2}})), None);
+    EXPECT_EQ(ana.Commit(Batch().Set("students/b1/progress/current", {{"coins", 1}})), Denied);
+    EXPECT_EQ(SignedIn("ben").Commit(Batch().Set("students/b1/progress/current", {{"coins", 1}})), None);
+
+    // Students, whose ids the school keeps when they are deleted.
+    const Visitor ben = SignedIn("ben");
+    for (int i = 0; i < 50; ++i) {
+        const auto id = fmt::format("b{}", i + 2);
+        ASSERT_EQ(ben.Commit(NewStudent(id, "ben")), None) << i;
+        ASSERT_EQ(ben.Commit(Batch().Delete("students/" + id)), None);
+    }
+    const Response tooMany = ben.Ask(CommitRequest{NewStudent("b99", "ben").writes});
+    EXPECT_EQ(tooMany.status.error, Invalid);
+    EXPECT_EQ(tooMany.status.message, "An account makes at most 50 students.");
+    EXPECT_EQ(SignedIn("cora").Commit(NewStudent("d2", "cora", 2)), None);
+}
+
 TEST(SchoolContractOfADistrict, TwoServersOnOnePostgresLoseNoIncrementAndKeepTheLowestTime) {
     TestSchool school(Engine::Postgres);
     const ServerProcess servers[] = {ServerProcess(school.database), ServerProcess(school.database)};
@@ -273,6 +314,42 @@ TEST(SchoolContractOfOneFile, AFileThatCannotBeWrittenFailsTheCheckThoughNothing
     EXPECT_EQ(Visitor(InProcess(ours)).Try(CheckRequest()), None);
 }
 
+class SchoolOfAnEarlierVersion : public testing::TestWithParam<Engine>, protected TestSchool {
+protected:
+    SchoolOfAnEarlierVersion() : TestSchool(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, SchoolOfAnEarlierVersion, testing::Values(Engine::Sqlite, Engine::Postgres));
+
+TEST_P(SchoolOfAnEarlierVersion, IsBroughtUpToDateAndKeepsItsAccountsDocumentsSessionsAndCounts) {
+    std::string token;
+    {
+        School school(store);
+        token = Visitor(InProcess(school), "ana").token;
+        for (int i = 0; i < 10; ++i) Visitor(InProcess(school)).Try(SignInRequest{"ben@example.org", "guess"});
+    }
+    // The tables as the first version made them.
+    const auto sql = database.Connector()();
+    for (const auto statement :
+         {"DROP TABLE known_devices", "ALTER TABLE throttle_counts RENAME COLUMN who TO uid",
+          "ALTER TABLE throttle_counts RENAME COLUMN kind TO secret",
+          "ALTER TABLE throttle_counts RENAME COLUMN attempts TO guesses",
+          "ALTER TABLE throttle_counts RENAME TO wrong_guesses", "UPDATE school_version SET version = 1"}) {
+        sql->Run(statement);
+    }
+
+    Store upgraded(database.Connector());
+    School school(upgraded);
+    Visitor ana(InProcess(school));
+    ana.token = token;
+    EXPECT_TRUE(ana.Get("students/a1").Exists());
+    EXPECT_EQ(ana.Try(SignInRequest{"ben@example.org", TestPassword}), Throttled);
+    const Response signIn = ana.Ask(SignInRequest{"ana@example.org", TestPassword});
+    EXPECT_EQ(signIn.status.error, None);
+    EXPECT_FALSE(signIn.device.empty());
+    EXPECT_NO_THROW(Store{database.Connector()});
+}
+
 TEST(SchoolContractOfTime, AThrottleEndsInMinutesAndASessionOutlastsASchoolDay) {
     TestSchool small;
     Timestamp now = Timestamp::Now();
@@ -315,13 +392,16 @@ TEST_F(Strangers, WrongPasswordsLockOutNoGuardianSigningInFromElsewhere) {
     EXPECT_THAT(locked.status.message, HasSubstr("this account must wait 5 minutes"));
     EXPECT_EQ(atSchool.Try(SignInRequest{"ana@example.org", TestPassword}), None);
 
-    // Guessing at every account from one address ends for that address alone.
+    // Guessing at every account from one address ends for that address alone, and for each account once somebody
+    // has guessed at it.
     AllAtOnce(10, [&](int thread) {
         for (int i = 0; i < 29; ++i) stranger.Try(SignInRequest{fmt::format("x{}.{}@example.org", thread, i), "guess"});
     });
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(stranger.Try(SignInRequest{"ben@example.org", "guess"}), Unauthenticated);
     const Response sprayed = stranger.Ask(SignInRequest{"ben@example.org", TestPassword});
     EXPECT_EQ(sprayed.status.error, Throttled);
     EXPECT_THAT(sprayed.status.message, HasSubstr("from this network: wait 60 minutes"));
+    EXPECT_EQ(stranger.Try(SignInRequest{"cora@example.org", TestPassword}), None);
     EXPECT_EQ(atSchool.Try(SignInRequest{"ben@example.org", TestPassword}), None);
     Wait(std::chrono::hours(1));
     EXPECT_EQ(stranger.Try(SignInRequest{"ben@example.org", TestPassword}), None);
@@ -340,16 +420,18 @@ TEST_F(Strangers, OneAddressMakesAHundredAccountsAnHourAndGuessesThreeHundredCla
     EXPECT_THAT(refused.status.message, HasSubstr("Too many accounts were made from this network"));
     EXPECT_EQ(From(classroom).Try(dina(100)), None);
 
-    // Each account may guess ten codes in five minutes, and all of them together three hundred in an hour.
+    // Each account may guess ten codes in five minutes, and all of them together three hundred in an hour; then each
+    // account that has guessed three times waits, and any other has three guesses.
     for (int account = 0; account < 30; ++account) {
         const Visitor guesser = SignedInFrom(strangers, fmt::format("dina{}", account));
         for (int i = 0; i < 10; ++i) EXPECT_EQ(guesser.Try(GetRequest{fmt::format("classCodes/G{}", i)}), None);
     }
     const Visitor another = SignedInFrom(strangers, "dina30");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(another.Try(GetRequest{"classCodes/G"}), None);
     const Response guessed = another.Ask(GetRequest{"classCodes/RIZAL"});
     EXPECT_EQ(guessed.status.error, Throttled);
     EXPECT_THAT(guessed.status.message, HasSubstr("Too many wrong class codes from this network"));
-    EXPECT_TRUE(SignedInFrom(classroom, "dina31").Get("classCodes/RIZAL").Exists());
+    EXPECT_TRUE(SignedInFrom(strangers, "dina31").Get("classCodes/RIZAL").Exists());
 
     Wait(std::chrono::hours(1));
     EXPECT_TRUE(another.Get("classCodes/RIZAL").Exists());

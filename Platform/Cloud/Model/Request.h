@@ -74,6 +74,7 @@ struct CloudStatus {
 struct CloudUser {
     std::string uid;
     std::string email;
+    std::string deviceMark;  // of a sign-in in the game: for the device to keep and send with its next sign-in
 };
 
 struct CheckRequest {};
@@ -87,6 +88,7 @@ struct SignUpRequest {
 struct SignInRequest {
     std::string email;
     std::string password;
+    std::string device;  // the mark that an earlier sign-in on this device gave, or ""; a secret like the password
 };
 
 struct SignOutRequest {};
@@ -111,6 +113,7 @@ struct Response {
     std::vector<Document> documents;  // of a get (always one) or a query
     CloudUser user;                   // of a sign-in or a sign-up
     std::string token;                // of a sign-in
+    std::string device;               // of a sign-in: the mark for this device to keep and send with its next one
 
     static Response Failure(CloudError error, std::string message) { return {.status = {error, std::move(message)}}; }
 };

@@ -125,7 +125,7 @@ void Validate(const Request& request) {
             ValidateCredentials({signUp.fullName, signUp.email, signUp.password});
         },
         [](const SignInRequest& signIn) {
-            ValidateCredentials({signIn.email, signIn.password});
+            ValidateCredentials({signIn.email, signIn.password, signIn.device});
         },
         [](const GetRequest& get) { ValidateDocumentPath(get.path); },
         [](const Query& query) { ValidateQuery(query); },

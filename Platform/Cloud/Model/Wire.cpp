@@ -20,8 +20,9 @@ Body DecodeSignUp(const JsonValue& json) {
 }
 
 Body DecodeSignIn(const JsonValue& json) {
-    AllowMembers(json, {"email", "password"});
-    return SignInRequest{TextMember(json, "email"), TextMember(json, "password")};
+    AllowMembers(json, {"email", "password", "device"});
+    return SignInRequest{TextMember(json, "email"), TextMember(json, "password"),
+                         json.contains("device") ? TextMember(json, "device") : ""};
 }
 
 Body DecodeGet(const JsonValue& json) {
@@ -136,7 +137,9 @@ std::string Encode(const Request& request) {
             return JsonValue{{"fullName", signUp.fullName}, {"email", signUp.email}, {"password", signUp.password}};
         },
         [](const SignInRequest& signIn) {
-            return JsonValue{{"email", signIn.email}, {"password", signIn.password}};
+            JsonValue json{{"email", signIn.email}, {"password", signIn.password}};
+            if (!signIn.device.empty()) json["device"] = signIn.device;
+            return json;
         },
         [](const GetRequest& get) {
             return JsonValue{{"path", get.path}};
@@ -159,6 +162,7 @@ std::string Encode(const Response& response) {
     if (!response.status.Ok()) json["message"] = response.status.message;
     if (!response.user.uid.empty()) json["user"] = {{"uid", response.user.uid}, {"email", response.user.email}};
     if (!response.token.empty()) json["token"] = response.token;
+    if (!response.device.empty()) json["device"] = response.device;
     for (const auto& document : response.documents) {
         JsonValue& entry = json["documents"].emplace_back();
         entry["path"] = document.path;
@@ -176,6 +180,7 @@ Response DecodeResponse(std::string_view body) {
     Response response;
     if (json.contains("user")) response.user = {TextMember(json["user"], "uid"), TextMember(json["user"], "email")};
     if (json.contains("token")) response.token = TextMember(json, "token");
+    if (json.contains("device")) response.device = TextMember(json, "device");
     if (json.contains("documents")) {
         for (const auto& entry : Member(json, "documents", Type::array)) {
             Document& document = response.documents.emplace_back();

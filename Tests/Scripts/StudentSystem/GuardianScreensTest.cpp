@@ -1,5 +1,6 @@
 #include "Cloud/HttpTransport.h"
 #include "ScreenFixture.h"
+#include "Service/School.h"
 #include "Storage/DataFolder.h"
 #include "Ui/TextInput.h"
 
@@ -106,6 +107,32 @@ TEST_F(GuardianScreens, AfterTenWrongPasswordsTheRightOneSaysHowLongTheAccountMu
     game.WaitForText("Too many wrong passwords: this account must wait 5 minutes.");
     game.Screenshot("front/login-must-wait");
     EXPECT_EQ(Guardian(), "");
+}
+
+TEST_F(GuardianScreens, ADeviceThatSignedInBeforeStillGetsInWhileAStrangerGuessesAtTheAccount) {
+    game.log.Expect("Signing in failed");
+    game.Open("GuardianLoginScene");
+    game.Run(0.5f);
+    SubmitLogin(game, DemoEmail, DemoPassword);
+    game.WaitForText("Login successful!");
+    const auto mark = Preferences::Current().GetString(PreferenceKey::SchoolDeviceMark);
+    ASSERT_FALSE(mark.empty());
+    EXPECT_EQ(game.log.Count(mark), 0);
+
+    School stranger(*school);
+    for (int i = 0; i < 10; ++i) stranger.Handle({SignInRequest{DemoEmail, "not the password"}});
+    game.Open("GuardianLoginScene");
+    game.Run(0.5f);
+    SubmitLogin(game, DemoEmail, DemoPassword);
+    game.WaitForText("Login successful!");
+    EXPECT_EQ(Preferences::Current().GetString(PreferenceKey::SchoolDeviceMark), mark);
+
+    // Another device, which never signed in to the account, waits.
+    Preferences::Current().DeleteKey(PreferenceKey::SchoolDeviceMark);
+    game.Open("GuardianLoginScene");
+    game.Run(0.5f);
+    SubmitLogin(game, DemoEmail, DemoPassword);
+    game.WaitForText("Too many wrong passwords: this account must wait 5 minutes.");
 }
 
 TEST_F(GuardianScreens, ASignInBegunJustAfterAnAdmissionDecidesWhereTheGuardianGoes) {
