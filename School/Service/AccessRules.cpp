@@ -28,10 +28,16 @@ constexpr double QuickestRuns[] = {60, 80, 35, 30};
 /// A run that was left open for longer tells nothing about the child.
 constexpr double LongestRun = 24 * 60 * 60;
 
+constexpr int Chapters = std::size(QuickestRuns);
+
+std::string BoardId(int chapter) {
+    return fmt::format("chapter_{}", chapter);
+}
+
 /// The chapter of a board's id, such as "chapter_2"; nothing for a chapter that the game does not have.
 std::optional<int> BoardChapter(std::string_view boardId) {
-    for (int chapter = 1; chapter <= static_cast<int>(std::size(QuickestRuns)); ++chapter) {
-        if (boardId == fmt::format("chapter_{}", chapter)) return chapter;
+    for (int chapter = 1; chapter <= Chapters; ++chapter) {
+        if (boardId == BoardId(chapter)) return chapter;
     }
     return std::nullopt;
 }
@@ -69,9 +75,9 @@ struct Attempt {
         std::vector<std::string> rows;
         const auto* classroomId = student["classroomId"].If<std::string>();
         if (!classroomId || !IsValidId(*classroomId)) return rows;
-        for (int chapter = 1; BoardChapter(fmt::format("chapter_{}", chapter)); ++chapter) {
-            rows.push_back(CloudPath({"classrooms", *classroomId, "chapterLeaderboards",
-                                      fmt::format("chapter_{}", chapter), "entries", student.Id()}));
+        for (int chapter = 1; chapter <= Chapters; ++chapter) {
+            rows.push_back(CloudPath(
+                {"classrooms", *classroomId, "chapterLeaderboards", BoardId(chapter), "entries", student.Id()}));
         }
         return rows;
     }

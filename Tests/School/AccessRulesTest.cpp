@@ -47,6 +47,12 @@ Row EntryWith(const std::string& field, const Value& value) {
     return Merge(EntryPath("a1"), entry, "");
 }
 
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string all;
+    for (std::size_t i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 Batch Count(const std::string& classroomId, int change) {
     Fields fields{{"studentCount", Increment{change}}};
     if (change < 0) fields["updatedAt"] = ServerTimestamp();
@@ -256,6 +262,27 @@ TEST_P(AccessRules, ABoardShowsEachStudentOnceUnderTheirOwnName) {
         allowed(create("a2", StudentName("b1")), "ana"),
     });
     EXPECT_EQ(Stored(store, EntryPath("b1")).Text("studentName"), "Ana Cruz");
+}
+
+TEST_P(AccessRules, NoFamilyWritesTheBoardPastWhatItsQueryCanAnswer) {
+    const auto ben = SignedIn("ben");
+    for (int i = 2; i <= 10; ++i) {
+        const auto id = fmt::format("b{}", i);
+        // As long as a document allows, or as long as a name may be and the widest that a character can be.
+        for (const std::string& name : {std::string(120'000, 'x') + id, Repeated("😀", LongestStudentName - 3) + id}) {
+            Batch student = NewStudent(id, "ben");
+            student.writes.front().fields["studentName"] = name;
+            Fields row = EntryFields(id, 300.5, 290 - i);
+            row["studentName"] = name;
+            row["sectionName"] = std::string(256, 'x');
+            if (ben.Commit(student) == None) ben.Commit(Batch().Merge(EntryPath(id), row));
+        }
+    }
+    const auto board =
+        Query("classrooms/c1/chapterLeaderboards/chapter_1/entries").OrderBy("bestTimeSeconds").Limit(100);
+    const Response answer = SignedIn("ana").Ask(board);
+    EXPECT_EQ(answer.status.error, None) << answer.status.message;
+    EXPECT_EQ(answer.documents.size(), 7u);
 }
 
 TEST_P(AccessRules, AGuardianHasAtMostEightStudentsInAClass) {
