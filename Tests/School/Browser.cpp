@@ -104,6 +104,11 @@ void Browser::SendText(const std::string& text, const std::vector<std::string>& 
     Call("Input.insertText", {{"text", text}});
 }
 
+void Browser::Compose(const std::string& text) {
+    const auto length = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    Call("Input.imeSetComposition", {{"text", text}, {"selectionStart", length}, {"selectionEnd", length}});
+}
+
 void Browser::Reload() {
     Evaluate("window.isBeforeReload = true");  // the old page may still be complete for a moment
     Call("Page.reload", {{"ignoreCache", false}});

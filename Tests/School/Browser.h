@@ -43,6 +43,10 @@ public:
     /// from a long press), then `text` as committed.
     void SendText(const std::string& text, const std::vector<std::string>& composing = {});
 
+    /// A word that an on-screen keyboard still puts together, shown in the field but left uncommitted, as a keyboard
+    /// holds it until a space or a suggestion.
+    void Compose(const std::string& text);
+
     void Reload();
 
 private:

@@ -301,6 +301,58 @@ TEST(BrowserPlay, TheDemoAndANewStudentCrossTheStreetByTouchAndKeepTheirCoinOver
     }
 }
 
+/// What a tablet's keyboard does that a desktop's does not: it holds the word being typed as a composition until a
+/// space or the end of typing, and once the child has put it away it stays away though the field keeps the focus.
+TEST(BrowserPlay, AWordStillComposingSignsInAndMakesTheThingAndATapOnItsFieldBringsTheKeyboardBack) {
+    if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
+        GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
+    }
+    LogWatch log;
+    log.Allow("Refused ");
+    const std::string screens = SCREENS "/browser-keyboard";
+    WebSchool school(false);
+    GameInBrowser game(school.server->Address(), "");
+    game.WaitForScene("MainMenuScene");
+    game.Tap("Play");
+    game.browser.WaitUntil("full screen", "document.fullscreenElement !== null");
+    game.browser.Evaluate("document.exitFullscreen().then(() => true)");  // as opening the sign-up page does
+    game.WaitForScene("GuardianLoginScene");
+    game.Fill("Email", {{"ana@example.org", {}}});
+    game.browser.WaitUntil("full screen again", "document.fullscreenElement !== null");
+
+    game.Tap("Password");
+    game.browser.Compose("salita123");
+    game.NextFrames();
+    game.browser.SaveScreenshot(screens + "/password-composing.png");
+    game.Tap("Log in");
+    game.WaitForStudents();
+    game.OpenStudent("Maya Cruz");
+    game.Tap("Map");
+    game.WaitForScene("MapScene");
+    game.Tap("Skip");
+    game.Tap("Level 1");
+    game.Tap("Skip");
+    game.WaitForScene("Level1");
+    game.Tap("Close tutorial");
+    game.Tap("Note");
+
+    // The field keeps the focus while the keyboard is away, as on Android: the box must take it again within the tap.
+    game.browser.Evaluate(
+        "window.focuses = {count: 0};"
+        "document.addEventListener('focusin', () => ++focuses.count, true);"
+        "addEventListener('pointerdown', () => { focuses.atPress = focuses.count; }, true);"
+        "addEventListener('pointerup', () => { focuses.atLift = focuses.count; }, true);");
+    game.Tap("Word");
+    EXPECT_EQ(game.browser.Evaluate("focuses.atLift > focuses.atPress && document.activeElement.id"), "salita-typing");
+
+    game.browser.Compose("panungkit");
+    game.NextFrames();
+    game.browser.SaveScreenshot(screens + "/notebook-composing.png");
+    game.Tap("Gawin");
+    game.Where("Panungkit(Clone)");
+    EXPECT_FALSE(game.Control("Word")) << "the word box closed with the word";
+}
+
 /// The same build once more as a new version: its script differs by a comment, and so do its name and the manifest's.
 fs::path NewBuild(const fs::path& folder) {
     const fs::path built = fs::path(WEB_GAME).parent_path(), program = folder / "program", game = folder / "web";
