@@ -353,6 +353,39 @@ TEST(BrowserPlay, AWordStillComposingSignsInAndMakesTheThingAndATapOnItsFieldBri
     EXPECT_FALSE(game.Control("Word")) << "the word box closed with the word";
 }
 
+/// Android reloads a tab that it had put away, and a classroom's Wi-Fi drops: a sign-in while the school is away says
+/// so, and the next tap of Log in once it is back signs in.
+TEST(BrowserPlay, ATabletReloadedWhileTheSchoolIsAwaySaysSoAtTheSignInAndSignsInWithOneTapOnceItIsBack) {
+    if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
+        GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
+    }
+    LogWatch log;
+    log.Allow("Refused ");
+    std::optional<WebSchool> school(std::in_place, false);
+    const std::string address = school->server->Address();
+    GameInBrowser game(address, "");
+    game.browser.WaitUntil("the service worker", "navigator.serviceWorker.controller !== null");
+    game.WaitForScene("MainMenuScene");
+    game.Tap("Play");
+    game.WaitForScene("GuardianLoginScene");
+
+    school.reset();
+    game.browser.Reload();
+    game.browser.WaitUntil("the game", "typeof window.salitaScreen == 'function'");
+    game.WaitForScene("MainMenuScene");
+    game.Tap("Play");
+    game.WaitForScene("GuardianLoginScene");
+    game.Fill("Email", {{"ana@example.org", {}}});
+    game.Fill("Password", {{"salita123", {}}});
+    game.Tap("Log in");
+    game.WaitForText("The school cannot be reached.");
+    game.browser.SaveScreenshot(SCREENS "/browser-offline/sign-in.png");
+
+    school.emplace(false, WEB_GAME, address.substr(address.find("//") + 2));
+    game.Tap("Log in");
+    game.WaitForStudents();
+}
+
 /// The same build once more as a new version: its script differs by a comment, and so do its name and the manifest's.
 fs::path NewBuild(const fs::path& folder) {
     const fs::path built = fs::path(WEB_GAME).parent_path(), program = folder / "program", game = folder / "web";
