@@ -54,6 +54,10 @@ Browser::Browser(const std::string& address, const BrowserSettings& settings) {
                                                 {"deviceScaleFactor", settings.pixelRatio},
                                                 {"mobile", settings.isMobile}});
     Call("Emulation.setTouchEmulationEnabled", {{"enabled", true}, {"maxTouchPoints", 5}});
+    if (!settings.everyPage.empty()) {
+        Call("Page.enable");
+        Call("Page.addScriptToEvaluateOnNewDocument", {{"source", settings.everyPage}});
+    }
     Call("Page.navigate", {{"url", address}});
     WaitForPage();
 }

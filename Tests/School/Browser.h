@@ -15,6 +15,9 @@ struct BrowserSettings {
 
     /// A school's own certificate, as PEM, which this browser trusts as if an authority had signed it.
     std::string trustedCertificate;
+
+    /// Runs in each page before the page's own scripts.
+    std::string everyPage;
 };
 
 /// Headless Chromium with a phone's screen unless told otherwise, steered through its debugging pipe.

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include "Admin/Admin.h"
 #include "Core/Assets.h"
@@ -386,8 +387,59 @@ TEST(BrowserPlay, ATabletReloadedWhileTheSchoolIsAwaySaysSoAtTheSignInAndSignsIn
     game.WaitForStudents();
 }
 
+/// The page's own words, which children read, in Tagalog and in English: what has arrived, and why the game cannot
+/// start or keep a copy of itself.
+TEST(BrowserPlay, ThePagesCoverShowsWhatHasArrivedAndSaysWhyTheGameCannotStartOrBeKept) {
+    if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
+        GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
+    }
+    using testing::HasSubstr;
+    LogWatch log;
+    log.Allow("Refused ");
+    WebSchool school(false);
+    const std::string address = school.server->Address() + "/";
+    const auto tablet = [](const std::string& everyPage) {
+        return BrowserSettings{.width = 1280, .height = 800, .pixelRatio = 1.5, .everyPage = everyPage};
+    };
+    {
+        SCOPED_TRACE("the loading bar");
+        Browser browser(
+            address, tablet("window.widths = [];"
+                            "new MutationObserver(() => {"
+                            "  const bar = document.querySelector('#bar div');"
+                            "  if (bar && bar.style.width != widths[widths.length - 1]) widths.push(bar.style.width);"
+                            "}).observe(document, {subtree: true, attributes: true});"));
+        browser.WaitUntil("the game", "typeof window.salitaScreen == 'function'");
+        std::vector<int> percents;
+        for (const auto& width : json::parse(browser.Evaluate("JSON.stringify(widths)").get<std::string>())) {
+            if (!width.get<std::string>().empty()) percents.push_back(std::stoi(width.get<std::string>()));
+        }
+        EXPECT_GT(percents.size(), 2u) << "the bar moves as the files come";
+        EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+        EXPECT_EQ(percents.empty() ? 0 : percents.back(), 100);
+    }
+    {
+        SCOPED_TRACE("a scene that the game does not have");
+        Browser browser(address + "?scene=Nowhere", tablet(""));
+        browser.WaitUntil("the cover to say so", "document.getElementById('cover').className == 'failed'");
+        const auto words = browser.Evaluate("document.getElementById('cover').innerText").get<std::string>();
+        EXPECT_THAT(words, HasSubstr("Hindi nakapagsimula ang laro."));
+        EXPECT_THAT(words, HasSubstr("The game could not start."));
+        EXPECT_THAT(words, HasSubstr("there is no scene named 'Nowhere'"));
+        browser.SaveScreenshot(SCREENS "/browser-page/no-such-scene.png");
+    }
+    {
+        SCOPED_TRACE("a browser that keeps nothing");
+        Browser browser(address,
+                        tablet("caches.open = () => Promise.reject(new DOMException('Full', 'QuotaExceededError'));"));
+        browser.WaitUntil("the game", "typeof window.salitaScreen == 'function'");
+        const auto words = browser.Evaluate("document.getElementById('notice').innerText").get<std::string>();
+        EXPECT_THAT(words, HasSubstr("This browser keeps no copy of the game, so it needs the school each time"));
+    }
+}
+
 /// The same build once more as a new version: its script differs by a comment, and so do its name and the manifest's.
-fs::path NewBuild(const fs::path& folder) {
+fs::path NewBuild(const fs::path& folder, const fs::path& page = fs::path(SOURCE_FOLDER) / "App/Web") {
     const fs::path built = fs::path(WEB_GAME).parent_path(), program = folder / "program", game = folder / "web";
     fs::create_directories(program);
     for (const char* file : {"salita.js", "salita.wasm", "salita.worker.js"}) {
@@ -396,7 +448,7 @@ fs::path NewBuild(const fs::path& folder) {
     std::ofstream(program / "salita.js", std::ios::app) << "\n// the next version\n";
     const std::string source = SOURCE_FOLDER;
     ChildProcess pack({source + "/Tools/web-pack", "--program", program, "--assets", built / "assets", "--art",
-                       source + "/Assets", "--page", source + "/App/Web", "--out", game});
+                       source + "/Assets", "--page", page, "--out", game});
     EXPECT_EQ(pack.Wait(), 0);
     return game;
 }
@@ -448,6 +500,47 @@ TEST(BrowserPlay, ATabletPlayingThroughAnUpdateOfTheSchoolEndsItsSceneOnTheOldBu
         "JSON.stringify([names, page.match(/manifest-[0-9a-f]+/)[0]]))");
     EXPECT_EQ(json::parse(files.get<std::string>()),
               json::parse(fmt::format(R"([["salita-{0}"], "manifest-{0}"])", version())));
+}
+
+/// A new version's worker that never takes over, such as one replaced by a newer one while it waits, leaves the tablet
+/// playing the version that it has, rather than under the cover of the scene that it was opening.
+TEST(BrowserPlay, ANewVersionWhoseWorkerNeverTakesOverLeavesTheTabletPlayingTheOldOne) {
+    if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
+        GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
+    }
+    LogWatch log;
+    log.Allow("Refused ");
+    TemporaryFolder folder;
+    const fs::path page = folder.Path() / "page";
+    fs::copy(fs::path(SOURCE_FOLDER) / "App/Web", page, fs::copy_options::recursive);
+    std::stringstream worker;
+    worker << std::ifstream(page / "sw.js").rdbuf();
+    std::string text = worker.str();
+    const std::string takeOver = "self.skipWaiting()";
+    ASSERT_NE(text.find(takeOver), std::string::npos);
+    text.replace(text.find(takeOver), takeOver.size(), "Promise.resolve()");
+    std::ofstream(page / "sw.js") << text;
+    const fs::path newBuild = NewBuild(folder.Path(), page);
+
+    std::optional<WebSchool> school(std::in_place, false);
+    const std::string address = school->server->Address();
+    GameInBrowser game(address, "");
+    const auto version = [&] { return game.browser.Evaluate("Module.salitaVersion").get<std::string>(); };
+    const std::string oldVersion = version();
+    game.browser.WaitUntil("the service worker", "navigator.serviceWorker.controller !== null");
+    school.reset();
+    school.emplace(false, newBuild, address.substr(address.find("//") + 2));
+    game.browser.Evaluate("Module.salitaCheckForUpdate().then(() => true)");
+    game.browser.WaitUntil("the new version fetched", "Module.salitaNewVersion !== undefined");
+
+    game.WaitForScene("MainMenuScene");
+    game.Tap("Play");
+    game.WaitForScene("GuardianLoginScene");
+    EXPECT_EQ(version(), oldVersion);
+    game.Fill("Email", {{"ana@example.org", {}}});
+    game.Fill("Password", {{"salita123", {}}});
+    game.Tap("Log in");
+    game.WaitForStudents();
 }
 
 }  // namespace
