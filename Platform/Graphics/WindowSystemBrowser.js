@@ -7,7 +7,7 @@ mergeInto(LibraryManager.library, {
     isTyping: false,  // a field of the game has the focus
     isComposing: false,
     composition: '',  // what the keyboard is putting together, as the game's field shows it
-    taken: null,  // a composition that the game took before the keyboard ended it, whose end then adds nothing
+    taken: null,  // a composition that the game took before the keyboard ended it, which its end does not add again
     keys: {Enter: 1, Backspace: 1, Delete: 1, Tab: 1, ArrowLeft: 1, ArrowRight: 1, Home: 1, End: 1},
 
     // Whatever ends the typing (a touch on a button of the game, Enter, Tab) takes the word that the field shows, the
@@ -101,11 +101,13 @@ mergeInto(LibraryManager.library, {
       });
       box.addEventListener('compositionend', function (event) {
         var word = event.data || '';
-        var wasTaken = !SalitaTyping.isComposing && SalitaTyping.taken === word;
+        // A browser that went on with a composition that the game took adds only what came after.
+        var taken = SalitaTyping.taken;
+        if (!SalitaTyping.isComposing && taken !== null && word.indexOf(taken) === 0) word = word.slice(taken.length);
         SalitaTyping.isComposing = false;
         SalitaTyping.composition = '';
         SalitaTyping.taken = null;
-        if (!wasTaken) queue.push([1, word.normalize('NFC')]);
+        queue.push([1, word.normalize('NFC')]);  // an empty one ends what the field showed as being put together
         box.value = '';
       });
       box.addEventListener('input', function () {
