@@ -66,7 +66,7 @@ self.addEventListener('install', function (event) {
 });
 
 self.addEventListener('message', function (event) {
-  if (event.data === 'take over') self.skipWaiting();
+  if (event.data === 'take over') event.waitUntil(self.skipWaiting());
 });
 
 // The first version takes the page that installed it at once, so that the page's next files come through it too.

@@ -80,9 +80,11 @@ public:
         changed.notify_all();
     }
 
-    void Add(Work work, CloudOwner owner, Completion completion) {
+    /// A job that is not `isTimed` waits for its turn however long the jobs before it take, which have their own
+    /// time-outs.
+    void Add(Work work, CloudOwner owner, Completion completion, bool isTimed = true) {
         auto job = std::make_shared<Job>(std::move(work));
-        calls.push_back({job, std::move(owner), std::move(completion), now()});
+        calls.push_back({job, std::move(owner), std::move(completion), now(), isTimed});
         {
             const std::scoped_lock lock(mutex);
             queue.push_back(std::move(job));
@@ -135,6 +137,7 @@ private:
         CloudOwner owner;
         Completion completion;
         Duration madeAt;
+        bool isTimed;
     };
 
     std::vector<Call> TakeDue() {
@@ -143,7 +146,7 @@ private:
         for (; !calls.empty(); calls.pop_front()) {
             Call& call = calls.front();
             if (!call.job->answer) {
-                if (now() - call.madeAt < timeout) break;
+                if (!call.isTimed || now() - call.madeAt < timeout) break;
                 call.job->answer = Response::Failure(CloudError::TimedOut, "The school did not answer in time.");
                 call.job->giveUp.request_stop();
             }
@@ -193,9 +196,13 @@ CloudClient::CloudClient(std::unique_ptr<Transport> transport)
 CloudClient::~CloudClient() = default;
 
 void CloudClient::CheckDependencies(CloudOwner owner, Done done) {
-    worker->Ask(CheckRequest{}, std::move(owner), [done = std::move(done)](Response& answer) {
+    // On the client's thread, where the transport is used, but without a time-out: the check goes to no school.
+    const auto work = [](const Line& line) { return Response{line.transport.CheckDependencies()}; };
+    const auto report = [done = std::move(done)](Response& answer) {
         if (done) done(answer.status);
-    });
+    };
+    constexpr bool isTimed = false;
+    worker->Add(work, std::move(owner), report, isTimed);
 }
 
 void CloudClient::FindDemoAccount(CloudOwner owner, std::function<void(const std::optional<DemoAccount>&)> done) {

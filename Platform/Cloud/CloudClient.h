@@ -66,7 +66,8 @@ public:
     /// Gives up what is still under way. Call `WaitUntilIdle` first to let writes finish.
     ~CloudClient();
 
-    /// The start-up check: whether the school can be used. `CloudStatus::Name` names the outcome.
+    /// The start-up check: whether the client's own services are in place (`Transport::CheckDependencies`). It does
+    /// not ask the school, which may be out of reach now and back later. `CloudStatus::Name` names the outcome.
     void CheckDependencies(CloudOwner owner, Done done);
 
     /// Gives the account to name on the login screen, or nothing unless the school is the demo school.

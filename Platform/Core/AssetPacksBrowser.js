@@ -126,7 +126,9 @@ mergeInto(LibraryManager.library, {
     if (SalitaPacks.moving || Module['salitaNewVersion']) {
       if (!SalitaPacks.moving && SalitaPacks.isSaved()) {
         SalitaPacks.moving = true;
-        Module['salitaNewVersion'](scene);
+        Module['salitaNewVersion'](scene, function () {
+          SalitaPacks.moving = false;  // the new version did not take over, and this one plays on
+        });
       }
       return 0;
     }

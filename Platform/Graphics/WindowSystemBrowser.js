@@ -4,8 +4,25 @@ mergeInto(LibraryManager.library, {
   $SalitaTyping: {
     box: null,
     queue: [],  // [kind, text], as salita_take_typed hands them on
+    isTyping: false,  // a field of the game has the focus
     isComposing: false,
+    composition: '',  // what the keyboard is putting together, as the game's field shows it
+    taken: null,  // a composition that the game took before the keyboard ended it, which its end does not add again
     keys: {Enter: 1, Backspace: 1, Delete: 1, Tab: 1, ArrowLeft: 1, ArrowRight: 1, Home: 1, End: 1},
+
+    // Whatever ends the typing (a touch on a button of the game, Enter, Tab) takes the word that the field shows, the
+    // part still being put together with it, since a keyboard may hold a word until a space and a touch on the canvas
+    // does not end it. Emptying the box ends the composition in the browser without a word of its own; `keeps` false
+    // drops the word instead.
+    take: function (keeps) {
+      if (!SalitaTyping.isComposing) return;
+      var word = SalitaTyping.composition;
+      SalitaTyping.isComposing = false;
+      SalitaTyping.composition = '';
+      SalitaTyping.taken = word;
+      SalitaTyping.box.value = '';
+      if (word && keeps !== false) SalitaTyping.queue.push([1, word.normalize('NFC')]);
+    },
 
     make: function () {
       var box = document.createElement('input');
@@ -32,7 +49,12 @@ mergeInto(LibraryManager.library, {
       // The game's own keys reach it from here alone, not also through SDL's listeners on the window.
       box.addEventListener('keydown', function (event) {
         event.stopPropagation();
-        if (event.isComposing || event.keyCode === 229 || !SalitaTyping.keys[event.key]) return;
+        // 229 is a key that the keyboard keeps for the word it puts together, such as the Enter that chooses it.
+        if (event.keyCode === 229 || !SalitaTyping.keys[event.key]) return;
+        if (event.isComposing || SalitaTyping.isComposing) {
+          if (event.key !== 'Enter' && event.key !== 'Tab') return;  // the others belong to the word
+          SalitaTyping.take();
+        }
         event.preventDefault();
         queue.push([3, event.key === 'Tab' && event.shiftKey ? 'BackTab' : event.key]);
       });
@@ -69,19 +91,47 @@ mergeInto(LibraryManager.library, {
       });
       box.addEventListener('compositionstart', function () {
         SalitaTyping.isComposing = true;
+        SalitaTyping.composition = '';
+        SalitaTyping.taken = null;
       });
       box.addEventListener('compositionupdate', function (event) {
-        queue.push([2, event.data || '']);
+        if (!SalitaTyping.isComposing) return;  // the end of one that the game took
+        SalitaTyping.composition = event.data || '';
+        queue.push([2, SalitaTyping.composition]);
       });
       box.addEventListener('compositionend', function (event) {
+        var word = event.data || '';
+        // A browser that went on with a composition that the game took adds only what came after.
+        var taken = SalitaTyping.taken;
+        if (!SalitaTyping.isComposing && taken !== null && word.indexOf(taken) === 0) word = word.slice(taken.length);
         SalitaTyping.isComposing = false;
-        queue.push([1, (event.data || '').normalize('NFC')]);
+        SalitaTyping.composition = '';
+        SalitaTyping.taken = null;
+        queue.push([1, word.normalize('NFC')]);  // an empty one ends what the field showed as being put together
         box.value = '';
       });
       box.addEventListener('input', function () {
         if (!SalitaTyping.isComposing) box.value = '';
       });
       document.body.appendChild(box);
+
+      // A touch that comes down anywhere ends the word being put together, before the game sees the touch.
+      addEventListener('pointerdown', function () {
+        if (SalitaTyping.isTyping) SalitaTyping.take();
+      }, true);
+      // A keyboard that the child put away stays away while the box keeps the focus: a tap on the field that has it
+      // focuses the box again, within the tap, where a browser opens the keyboard only for a focus that a touch asked
+      // for.
+      addEventListener('pointerup', function (event) {
+        if (!SalitaTyping.isTyping || event.pointerType === 'mouse') return;
+        var area = box.getBoundingClientRect();
+        if (event.clientX < area.left || event.clientX > area.right || event.clientY < area.top ||
+            event.clientY > area.bottom) {
+          return;
+        }
+        box.blur();
+        box.focus({preventScroll: true});
+      }, true);
       return box;
     },
   },
@@ -89,9 +139,11 @@ mergeInto(LibraryManager.library, {
   salita_start_typing__deps: ['$SalitaTyping'],
   salita_start_typing: function (x, y, width, height, isSecret) {
     var box = SalitaTyping.box || (SalitaTyping.box = SalitaTyping.make());
+    SalitaTyping.isTyping = true;
     // A keyboard learns the words typed into a text box, and would offer a guardian's password to the next child.
     var type = isSecret ? 'password' : 'text';
     if (box.type !== type) {
+      SalitaTyping.take(false);  // the game moved the focus by itself: a word half typed is not for the other field
       box.blur();
       box.type = type;
     }
@@ -109,8 +161,10 @@ mergeInto(LibraryManager.library, {
   salita_stop_typing__deps: ['$SalitaTyping'],
   salita_stop_typing: function () {
     var box = SalitaTyping.box;
+    SalitaTyping.isTyping = false;
     if (box && document.activeElement === box) box.blur();
     SalitaTyping.isComposing = false;
+    SalitaTyping.composition = '';
   },
 
   salita_take_typed__deps: ['$SalitaTyping'],
@@ -132,8 +186,9 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // The screen: full screen and landscape on the first tap, where the browser allows it; sound from the first touch,
-  // and none while the tab is hidden, when the game stops with its frames.
+  // The screen: full screen and landscape on a tap, where the browser allows it, and again on the next tap once the
+  // game has left it (for the sign-up page, say); sound from the first touch, and none while the tab is hidden, when
+  // the game stops with its frames.
   $SalitaScreen__postset: 'if (!ENVIRONMENT_IS_PTHREAD) SalitaScreen.watch();',
   $SalitaScreen: {
     wasHidden: false,
@@ -153,9 +208,7 @@ mergeInto(LibraryManager.library, {
         addEventListener(type, wake, true);
       });
       var fill = function (event) {
-        if (event.pointerType !== 'touch') return;
-        removeEventListener('pointerup', fill, true);
-        if (document.fullscreenElement || !document.fullscreenEnabled) return;
+        if (event.pointerType !== 'touch' || document.fullscreenElement || !document.fullscreenEnabled) return;
         document.documentElement.requestFullscreen({navigationUI: 'hide'}).then(function () {
           if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
         }).catch(function () {});

@@ -22,6 +22,9 @@ public:
         }
     }
 
+    // The device's own school is one of the client's services.
+    CloudStatus CheckDependencies() override { return Exchange({CheckRequest{}}, {}).status; }
+
     std::string SignUpAddress() override {
         try {
             if (!server) server = std::make_unique<Server>(OpenedStore(), ServerSettings{.isSignUpOnly = true});

@@ -13,6 +13,11 @@ namespace {
 
 constexpr float SecondsToReadSuccess = 0.8f;
 
+/// The tablet's Wi-Fi is down, or the school is.
+bool IsOutOfReach(const CloudStatus& status) {
+    return status.error == CloudError::Unavailable || status.error == CloudError::TimedOut;
+}
+
 }  // namespace
 
 void GuardianLoginManager::OnStart() {
@@ -60,6 +65,11 @@ void GuardianLoginManager::Login() {
             return LoadParentProfile(user.value);
         }
         Log::Error("Signing in failed: {}", user.message);
+        if (IsOutOfReach(user)) {
+            // Nothing was wrong with what the guardian typed, which stays for the next tap once the school is back.
+            EndSignIn("The school cannot be reached. Check the Wi-Fi, then tap Log in again.");
+            return FocusEmailField();
+        }
         SetText(passwordInput, "");
         // After too many wrong passwords even the right one is refused, and the school says how long to wait.
         EndSignIn(user.error == CloudError::Throttled ? user.message : "Login failed. Check email or password.");

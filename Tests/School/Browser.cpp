@@ -54,6 +54,10 @@ Browser::Browser(const std::string& address, const BrowserSettings& settings) {
                                                 {"deviceScaleFactor", settings.pixelRatio},
                                                 {"mobile", settings.isMobile}});
     Call("Emulation.setTouchEmulationEnabled", {{"enabled", true}, {"maxTouchPoints", 5}});
+    if (!settings.everyPage.empty()) {
+        Call("Page.enable");
+        Call("Page.addScriptToEvaluateOnNewDocument", {{"source", settings.everyPage}});
+    }
     Call("Page.navigate", {{"url", address}});
     WaitForPage();
 }
@@ -102,6 +106,11 @@ void Browser::SendText(const std::string& text, const std::vector<std::string>& 
         Call("Input.imeSetComposition", {{"text", part}, {"selectionStart", length}, {"selectionEnd", length}});
     }
     Call("Input.insertText", {{"text", text}});
+}
+
+void Browser::Compose(const std::string& text) {
+    const auto length = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    Call("Input.imeSetComposition", {{"text", text}, {"selectionStart", length}, {"selectionEnd", length}});
 }
 
 void Browser::Reload() {

@@ -15,6 +15,9 @@ struct BrowserSettings {
 
     /// A school's own certificate, as PEM, which this browser trusts as if an authority had signed it.
     std::string trustedCertificate;
+
+    /// Runs in each page before the page's own scripts.
+    std::string everyPage;
 };
 
 /// Headless Chromium with a phone's screen unless told otherwise, steered through its debugging pipe.
@@ -42,6 +45,10 @@ public:
     /// What an on-screen keyboard sends: `composing` as a composition first, when given (such as "n" and then "ñ"
     /// from a long press), then `text` as committed.
     void SendText(const std::string& text, const std::vector<std::string>& composing = {});
+
+    /// A word that an on-screen keyboard still puts together, shown in the field but left uncommitted, as a keyboard
+    /// holds it until a space or a suggestion.
+    void Compose(const std::string& text);
 
     void Reload();
 

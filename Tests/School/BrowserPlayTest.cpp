@@ -1,5 +1,6 @@
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include "Admin/Admin.h"
 #include "Core/Assets.h"
@@ -301,8 +302,144 @@ TEST(BrowserPlay, TheDemoAndANewStudentCrossTheStreetByTouchAndKeepTheirCoinOver
     }
 }
 
+/// What a tablet's keyboard does that a desktop's does not: it holds the word being typed as a composition until a
+/// space or the end of typing, and once the child has put it away it stays away though the field keeps the focus.
+TEST(BrowserPlay, AWordStillComposingSignsInAndMakesTheThingAndATapOnItsFieldBringsTheKeyboardBack) {
+    if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
+        GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
+    }
+    LogWatch log;
+    log.Allow("Refused ");
+    const std::string screens = SCREENS "/browser-keyboard";
+    WebSchool school(false);
+    GameInBrowser game(school.server->Address(), "");
+    game.WaitForScene("MainMenuScene");
+    game.Tap("Play");
+    game.browser.WaitUntil("full screen", "document.fullscreenElement !== null");
+    game.browser.Evaluate("document.exitFullscreen().then(() => true)");  // as opening the sign-up page does
+    game.WaitForScene("GuardianLoginScene");
+    game.Fill("Email", {{"ana@example.org", {}}});
+    game.browser.WaitUntil("full screen again", "document.fullscreenElement !== null");
+
+    game.Tap("Password");
+    game.browser.Compose("salita123");
+    game.NextFrames();
+    game.browser.SaveScreenshot(screens + "/password-composing.png");
+    game.Tap("Log in");
+    game.WaitForStudents();
+    game.OpenStudent("Maya Cruz");
+    game.Tap("Map");
+    game.WaitForScene("MapScene");
+    game.Tap("Skip");
+    game.Tap("Level 1");
+    game.Tap("Skip");
+    game.WaitForScene("Level1");
+    game.Tap("Close tutorial");
+    game.Tap("Note");
+
+    // The field keeps the focus while the keyboard is away, as on Android: the box must take it again within the tap.
+    game.browser.Evaluate(
+        "window.focuses = {count: 0};"
+        "document.addEventListener('focusin', () => ++focuses.count, true);"
+        "addEventListener('pointerdown', () => { focuses.atPress = focuses.count; }, true);"
+        "addEventListener('pointerup', () => { focuses.atLift = focuses.count; }, true);");
+    game.Tap("Word");
+    EXPECT_EQ(game.browser.Evaluate("focuses.atLift > focuses.atPress && document.activeElement.id"), "salita-typing");
+
+    game.browser.Compose("panungkit");
+    game.NextFrames();
+    game.browser.SaveScreenshot(screens + "/notebook-composing.png");
+    game.Tap("Gawin");
+    game.Where("Panungkit(Clone)");
+    EXPECT_FALSE(game.Control("Word")) << "the word box closed with the word";
+}
+
+/// Android reloads a tab that it had put away, and a classroom's Wi-Fi drops: a sign-in while the school is away says
+/// so, and the next tap of Log in once it is back signs in.
+TEST(BrowserPlay, ATabletReloadedWhileTheSchoolIsAwaySaysSoAtTheSignInAndSignsInWithOneTapOnceItIsBack) {
+    if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
+        GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
+    }
+    LogWatch log;
+    log.Allow("Refused ");
+    std::optional<WebSchool> school(std::in_place, false);
+    const std::string address = school->server->Address();
+    GameInBrowser game(address, "");
+    game.browser.WaitUntil("the service worker", "navigator.serviceWorker.controller !== null");
+    game.WaitForScene("MainMenuScene");
+    game.Tap("Play");
+    game.WaitForScene("GuardianLoginScene");
+
+    school.reset();
+    game.browser.Reload();
+    game.browser.WaitUntil("the game", "typeof window.salitaScreen == 'function'");
+    game.WaitForScene("MainMenuScene");
+    game.Tap("Play");
+    game.WaitForScene("GuardianLoginScene");
+    game.Fill("Email", {{"ana@example.org", {}}});
+    game.Fill("Password", {{"salita123", {}}});
+    game.Tap("Log in");
+    game.WaitForText("The school cannot be reached.");
+    game.browser.SaveScreenshot(SCREENS "/browser-offline/sign-in.png");
+
+    school.emplace(false, WEB_GAME, address.substr(address.find("//") + 2));
+    game.Tap("Log in");
+    game.WaitForStudents();
+}
+
+/// The page's own words, which children read, in Tagalog and in English: what has arrived, and why the game cannot
+/// start or keep a copy of itself.
+TEST(BrowserPlay, ThePagesCoverShowsWhatHasArrivedAndSaysWhyTheGameCannotStartOrBeKept) {
+    if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
+        GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
+    }
+    using testing::HasSubstr;
+    LogWatch log;
+    log.Allow("Refused ");
+    WebSchool school(false);
+    const std::string address = school.server->Address() + "/";
+    const auto tablet = [](const std::string& everyPage) {
+        return BrowserSettings{.width = 1280, .height = 800, .pixelRatio = 1.5, .everyPage = everyPage};
+    };
+    {
+        SCOPED_TRACE("the loading bar");
+        Browser browser(
+            address, tablet("window.widths = [];"
+                            "new MutationObserver(() => {"
+                            "  const bar = document.querySelector('#bar div');"
+                            "  if (bar && bar.style.width != widths[widths.length - 1]) widths.push(bar.style.width);"
+                            "}).observe(document, {subtree: true, attributes: true});"));
+        browser.WaitUntil("the game", "typeof window.salitaScreen == 'function'");
+        std::vector<int> percents;
+        for (const auto& width : json::parse(browser.Evaluate("JSON.stringify(widths)").get<std::string>())) {
+            if (!width.get<std::string>().empty()) percents.push_back(std::stoi(width.get<std::string>()));
+        }
+        EXPECT_GT(percents.size(), 2u) << "the bar moves as the files come";
+        EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+        EXPECT_EQ(percents.empty() ? 0 : percents.back(), 100);
+    }
+    {
+        SCOPED_TRACE("a scene that the game does not have");
+        Browser browser(address + "?scene=Nowhere", tablet(""));
+        browser.WaitUntil("the cover to say so", "document.getElementById('cover').className == 'failed'");
+        const auto words = browser.Evaluate("document.getElementById('cover').innerText").get<std::string>();
+        EXPECT_THAT(words, HasSubstr("Hindi nakapagsimula ang laro."));
+        EXPECT_THAT(words, HasSubstr("The game could not start."));
+        EXPECT_THAT(words, HasSubstr("there is no scene named 'Nowhere'"));
+        browser.SaveScreenshot(SCREENS "/browser-page/no-such-scene.png");
+    }
+    {
+        SCOPED_TRACE("a browser that keeps nothing");
+        Browser browser(address,
+                        tablet("caches.open = () => Promise.reject(new DOMException('Full', 'QuotaExceededError'));"));
+        browser.WaitUntil("the game", "typeof window.salitaScreen == 'function'");
+        const auto words = browser.Evaluate("document.getElementById('notice').innerText").get<std::string>();
+        EXPECT_THAT(words, HasSubstr("This browser keeps no copy of the game, so it needs the school each time"));
+    }
+}
+
 /// The same build once more as a new version: its script differs by a comment, and so do its name and the manifest's.
-fs::path NewBuild(const fs::path& folder) {
+fs::path NewBuild(const fs::path& folder, const fs::path& page = fs::path(SOURCE_FOLDER) / "App/Web") {
     const fs::path built = fs::path(WEB_GAME).parent_path(), program = folder / "program", game = folder / "web";
     fs::create_directories(program);
     for (const char* file : {"salita.js", "salita.wasm", "salita.worker.js"}) {
@@ -311,7 +448,7 @@ fs::path NewBuild(const fs::path& folder) {
     std::ofstream(program / "salita.js", std::ios::app) << "\n// the next version\n";
     const std::string source = SOURCE_FOLDER;
     ChildProcess pack({source + "/Tools/web-pack", "--program", program, "--assets", built / "assets", "--art",
-                       source + "/Assets", "--page", source + "/App/Web", "--out", game});
+                       source + "/Assets", "--page", page, "--out", game});
     EXPECT_EQ(pack.Wait(), 0);
     return game;
 }
@@ -363,6 +500,47 @@ TEST(BrowserPlay, ATabletPlayingThroughAnUpdateOfTheSchoolEndsItsSceneOnTheOldBu
         "JSON.stringify([names, page.match(/manifest-[0-9a-f]+/)[0]]))");
     EXPECT_EQ(json::parse(files.get<std::string>()),
               json::parse(fmt::format(R"([["salita-{0}"], "manifest-{0}"])", version())));
+}
+
+/// A new version's worker that never takes over, such as one replaced by a newer one while it waits, leaves the tablet
+/// playing the version that it has, rather than under the cover of the scene that it was opening.
+TEST(BrowserPlay, ANewVersionWhoseWorkerNeverTakesOverLeavesTheTabletPlayingTheOldOne) {
+    if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
+        GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
+    }
+    LogWatch log;
+    log.Allow("Refused ");
+    TemporaryFolder folder;
+    const fs::path page = folder.Path() / "page";
+    fs::copy(fs::path(SOURCE_FOLDER) / "App/Web", page, fs::copy_options::recursive);
+    std::stringstream worker;
+    worker << std::ifstream(page / "sw.js").rdbuf();
+    std::string text = worker.str();
+    const std::string takeOver = "self.skipWaiting()";
+    ASSERT_NE(text.find(takeOver), std::string::npos);
+    text.replace(text.find(takeOver), takeOver.size(), "Promise.resolve()");
+    std::ofstream(page / "sw.js") << text;
+    const fs::path newBuild = NewBuild(folder.Path(), page);
+
+    std::optional<WebSchool> school(std::in_place, false);
+    const std::string address = school->server->Address();
+    GameInBrowser game(address, "");
+    const auto version = [&] { return game.browser.Evaluate("Module.salitaVersion").get<std::string>(); };
+    const std::string oldVersion = version();
+    game.browser.WaitUntil("the service worker", "navigator.serviceWorker.controller !== null");
+    school.reset();
+    school.emplace(false, newBuild, address.substr(address.find("//") + 2));
+    game.browser.Evaluate("Module.salitaCheckForUpdate().then(() => true)");
+    game.browser.WaitUntil("the new version fetched", "Module.salitaNewVersion !== undefined");
+
+    game.WaitForScene("MainMenuScene");
+    game.Tap("Play");
+    game.WaitForScene("GuardianLoginScene");
+    EXPECT_EQ(version(), oldVersion);
+    game.Fill("Email", {{"ana@example.org", {}}});
+    game.Fill("Password", {{"salita123", {}}});
+    game.Tap("Log in");
+    game.WaitForStudents();
 }
 
 }  // namespace

@@ -82,6 +82,20 @@ TEST_F(CloudClientTest, ARequestWithoutAnAnswerFailsAfterTenSecondsAndLaterOnesG
     EXPECT_FALSE(Stored(store, Current).Exists());
 }
 
+TEST_F(CloudClientTest, TheStartUpCheckAsksNoSchoolAndOutwaitsTheRequestsBeforeIt) {
+    network->Inject(Fault::Hold);
+    SetCoins(1);
+    client.WaitUntilIdle(1h);
+    network->InjectAlways(Fault::Fail);
+    const auto asked = network->Requests().size();
+    client.CheckDependencies(NoOwner, [&](const CloudStatus& status) { reports.emplace_back(status.Name()); });
+    now += 10.5s;
+    client.DeliverCompletions();
+    Settle(client);
+    EXPECT_THAT(reports, ElementsAre("1 TimedOut", "Available"));
+    EXPECT_EQ(network->Requests().size(), asked);
+}
+
 TEST_F(CloudClientTest, ATransactionWhoseReadFailsWritesNothing) {
     network->Inject(Fault::Fail);
     const auto body = [](Transaction& transaction) {

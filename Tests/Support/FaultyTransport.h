@@ -36,6 +36,7 @@ public:
     std::vector<Request> Requests() const;
 
     Response Exchange(const Request& request, std::stop_token giveUp) override;
+    CloudStatus CheckDependencies() override { return school ? school->CheckDependencies() : CloudStatus(); }
     std::string SignUpAddress() override { return school ? school->SignUpAddress() : ""; }
     std::optional<DemoAccount> FindDemoAccount() override { return school ? school->FindDemoAccount() : std::nullopt; }
     bool IsHeld() const override;

@@ -21,6 +21,11 @@ public:
     /// thread, one request at a time.
     virtual Response Exchange(const Request& request, std::stop_token giveUp) = 0;
 
+    /// The client's start-up check: whether what this way to the school needs on the device is in place. It never
+    /// asks a school over the network, so that a game opened without one starts as it would with it, and learns of
+    /// the school with its first request. Called like `Exchange`.
+    virtual CloudStatus CheckDependencies() { return {}; }
+
     /// Where a browser finds the sign-up page; empty when there is none. Called on the main thread.
     virtual std::string SignUpAddress() { return ""; }
 

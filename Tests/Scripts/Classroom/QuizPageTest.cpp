@@ -125,14 +125,12 @@ TEST_F(QuizPage, AFailedCheckIsNoWayToRetakeAQuiz) {
 
 TEST_F(QuizPage, WhicheverReadOfTheListFailsThePageSaysSoAndCanBeOpenedAgain) {
     const std::pair<const char*, bool> outcomes[] = {
-        {"The school cannot be reached.", false},
         {"Failed to load student data.", false},
         {"Failed to load level quizzes.", false},
         {"Level quizzes loaded, but failed to load chapter quizzes.", true},
         {"Quizzes loaded.", true},
         {"Quizzes loaded.", true},
     };
-    game.log.Expect("not ready: Unavailable");
     game.log.Expect(" failed: ");
     for (int request = 0; const auto& [message, listsLevelQuizzes] : outcomes) {
         SCOPED_TRACE(++request);

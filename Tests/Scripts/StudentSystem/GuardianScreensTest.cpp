@@ -41,7 +41,9 @@ TEST_F(GuardianScreens, EnterAsksForWhatIsMissingAndSpacesAreDropped) {
 }
 
 TEST_F(GuardianScreens, ASlowStartUpCheckLeavesTheCaretInThePassword) {
+    // The check waits for what was asked of the school before it.
     game.School().Inject(Fault::Hold);
+    CloudClient::Current().Get("users/guardian-ana", NoOwner, {});
     game.Open("GuardianLoginScene");
     game.Fill("Email", DemoEmail);
     game.Fill("Password", DemoPassword.substr(0, 3));
@@ -72,22 +74,28 @@ TEST_F(GuardianScreens, OnlyAParentIsAdmittedAndARefusalForgetsTheGuardianBefore
 
 TEST_F(GuardianScreens, TheLoginOutlastsASchoolThatIsDownSilentOrFailsHalfway) {
     game.log.Allow("failed");
-    game.School().Inject(Fault::Fail);
+    game.School().InjectAlways(Fault::Fail);
     game.Open("GuardianLoginScene");
-    game.WaitForText("is not ready: Unavailable");
+    game.Run(0.5f);
+    EXPECT_FALSE(game.Shows("not ready"));
     SubmitLogin(game, DemoEmail, DemoPassword);
-    EXPECT_TRUE(game.Shows("Please wait."));
+    game.WaitForText("The school cannot be reached. Check the Wi-Fi, then tap Log in again.");
+    EXPECT_TRUE(game.Shows("•••••••••"));
+    game.School().InjectAlways(Fault::None);
+    game.Tap("Log in");
+    game.WaitForText("Login successful!");
 
     game.Open("GuardianLoginScene");
     game.Run(0.5f);
     game.School().Inject(Fault::Hold);
+    const auto signIns = game.log.Count("Signing in...");
     SubmitLogin(game, DemoEmail, DemoPassword);
     game.Tap("Log in");
     game.Tap("Email");
     EXPECT_FALSE(TextInput::Focused());
-    EXPECT_EQ(game.log.Count("Signing in..."), 1);
-    game.WaitForText("Login failed. Check email or password.");
-    EXPECT_FALSE(game.Shows("•"));
+    EXPECT_EQ(game.log.Count("Signing in..."), signIns + 1);
+    game.WaitForText("The school cannot be reached.");
+    EXPECT_EQ(game.log.Count("Login failed."), 0) << "what the guardian typed was not wrong";
 
     game.School().Inject(Fault::Fail, 2);
     SubmitLogin(game, DemoEmail, DemoPassword);
@@ -272,17 +280,15 @@ TEST_F(GuardianScreens, ThePickerRecoversFromASilentSchoolAndMayBeLeftWhileItLoa
     OpenStudent(game, "Maya Cruz");
 }
 
-TEST_F(GuardianScreens, APickerThatCannotReachTheSchoolSaysSoAndLeadsBack) {
-    game.log.Expect("start-up check failed");
+TEST_F(GuardianScreens, APickerThatCannotReachTheSchoolSaysSoAndRefreshesOnceItIsBack) {
+    game.log.Expect("Loading the guardian's students failed");
     OpenPicker();
     game.Tap("Back");
     game.School().Inject(Fault::Fail);
     game.Tap("Choose a student");
-    game.WaitForText("The connection to the school is not ready.");
-    game.Tap("Refresh");
+    game.WaitForText("Failed to load student accounts.");
     EXPECT_FALSE(game.CanTap("Maya Cruz"));
-    game.Tap("Back");
-    game.Tap("Choose a student");
+    game.Tap("Refresh");
     OpenStudent(game, "Maya Cruz");
 }
 
