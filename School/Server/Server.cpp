@@ -76,7 +76,7 @@ public:
         : school(store),
           isSignUpOnly(settings.isSignUpOnly),
           website(LoadWebsite(settings.game)),
-          watch(settings.patience, settings.crowd) {
+          watch(settings.patience, settings.crowd, settings.clock) {
         ListenAddress listenAddress(settings.listen);
         RefuseUnsafeSettings(store, settings, listenAddress);
         Start(settings, listenAddress);
