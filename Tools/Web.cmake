@@ -1,11 +1,10 @@
 # The web build: emscripten finds the libraries that Tools/build-web-libraries built, and every object is threaded.
 
-set(SALITA_WEB_LIBRARIES "" CACHE PATH "The web build's libraries; if empty, Tools/build-web-libraries builds them")
-if(NOT SALITA_WEB_LIBRARIES)
-    message(STATUS "Building the web libraries, or finding them built")
-    execute_process(COMMAND ${PROJECT_SOURCE_DIR}/Tools/build-web-libraries
-        OUTPUT_VARIABLE prefix OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    set(SALITA_WEB_LIBRARIES ${prefix} CACHE PATH "The libraries built for the web" FORCE)
+set(SALITA_WEB_LIBRARIES "" CACHE PATH "The web build's libraries, as Tools/build-web-libraries prints them")
+# Building them takes minutes and fetches Debian's sources, which a configure step should not do behind one's back.
+if(NOT EXISTS ${SALITA_WEB_LIBRARIES}/complete)
+    message(FATAL_ERROR "The web libraries are missing (SALITA_WEB_LIBRARIES is '${SALITA_WEB_LIBRARIES}'): "
+        "run Tools/web-build, which builds them and then the web game")
 endif()
 message(STATUS "Web libraries: ${SALITA_WEB_LIBRARIES}")
 list(APPEND CMAKE_FIND_ROOT_PATH ${SALITA_WEB_LIBRARIES})

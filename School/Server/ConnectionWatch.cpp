@@ -40,8 +40,9 @@ std::size_t Unsent(int socket) {
 
 }  // namespace
 
-ConnectionWatch::ConnectionWatch(std::chrono::milliseconds patience, std::size_t crowd)
-    : patience(patience), crowd(crowd), watcher([this](std::stop_token stop) { Watch(stop); }) {}
+ConnectionWatch::ConnectionWatch(std::chrono::milliseconds patience, std::size_t crowd,
+                                 std::function<Clock::time_point()> now)
+    : patience(patience), crowd(crowd), now(std::move(now)), watcher([this](std::stop_token stop) { Watch(stop); }) {}
 
 void ConnectionWatch::Opened(int socket) {
     const std::scoped_lock lock(mutex);
@@ -49,7 +50,7 @@ void ConnectionWatch::Opened(int socket) {
         auto& nearest = *std::ranges::min_element(turns, {}, [](const auto& entry) { return entry.second.deadline; });
         if (nearest.second.deadline != Never) HangUp(nearest);
     }
-    turns[socket] = {Clock::now() + patience};
+    turns[socket] = {now() + patience};
 }
 
 void ConnectionWatch::Closed(int socket) {
@@ -77,7 +78,7 @@ void ConnectionWatch::GiveTurn(int socket, std::size_t answerBytes, std::size_t 
     if (found == turns.end()) return;  // the connection has ended while its answer was made
     const auto taking =
         std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(answerBytes)) / LeastBytesASecond;
-    found->second = {Clock::now() + patience + taking, unsent};
+    found->second = {now() + patience + taking, unsent};
 }
 
 void ConnectionWatch::Watch(std::stop_token stop) {
@@ -85,12 +86,12 @@ void ConnectionWatch::Watch(std::stop_token stop) {
     std::unique_lock lock(mutex);
     while (!sleeper.wait_for(lock, stop, Round, [&] { return stop.stop_requested(); })) {
         PointOutHangUps(turns);
-        const auto now = Clock::now();
+        const auto time = now();
         for (auto& connection : turns) {
             Turn& turn = connection.second;
             // Once the client has taken the whole answer, its next request is due within the server's patience.
-            if (turn.unsent > 0 && (turn.unsent = Unsent(connection.first)) == 0) turn.deadline = now + patience;
-            if (turn.deadline < now) HangUp(connection);
+            if (turn.unsent > 0 && (turn.unsent = Unsent(connection.first)) == 0) turn.deadline = time + patience;
+            if (turn.deadline < time) HangUp(connection);
         }
     }
 }

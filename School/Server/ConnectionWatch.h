@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -17,7 +18,10 @@ public:
     /// A client has `patience` to send its request, and `patience` more than its answer takes at the least rate to
     /// take that answer and send its next. With more than `crowd` connections open, each new one costs the client
     /// that is nearest the end of its time its place.
-    ConnectionWatch(std::chrono::milliseconds patience, std::size_t crowd);
+    /// Time is read from `now`: the real clock, unless a test keeps one of its own.
+    using Clock = std::chrono::steady_clock;
+    ConnectionWatch(std::chrono::milliseconds patience, std::size_t crowd,
+                    std::function<Clock::time_point()> now = Clock::now);
 
     void Opened(int socket);
 
@@ -33,8 +37,6 @@ public:
     void AnswerHandedOver(int socket);
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     struct Turn {
         Clock::time_point deadline;  // the end of time while nothing is expected of the client
         std::size_t unsent = 0;      // bytes of a handed-over answer that the system held at the last look
@@ -46,6 +48,7 @@ private:
 
     const std::chrono::milliseconds patience;
     const std::size_t crowd;
+    const std::function<Clock::time_point()> now;
     std::mutex mutex;
     std::map<int, Turn> turns;  // by socket
     std::jthread watcher;

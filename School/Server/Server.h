@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "Service/School.h"
 
@@ -26,6 +27,9 @@ struct ServerSettings {
     /// See `ConnectionWatch`.
     std::chrono::milliseconds patience = std::chrono::seconds(30);
     std::size_t crowd = 3000;
+
+    /// What the patience is measured by: the real clock, unless a test keeps one of its own.
+    std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
 };
 
 /// Serves a school and its sign-up page over HTTP (Docs/protocol.md), and logs a line for each refusal.

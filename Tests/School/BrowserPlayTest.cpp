@@ -45,13 +45,29 @@ public:
                 canvas["top"].get<double>() + place[1].get<double>() * canvas["height"].get<double>()};
     }
 
-    std::optional<json> Control(const std::string& name) {
-        const json state = State();
-        for (const auto& control : state["controls"]) {
+    /// A control that one reading of the screen shows, by its name or one of its texts.
+    static std::optional<json> ControlIn(const json& screen, const std::string& name) {
+        for (const auto& control : screen["controls"]) {
             const auto& texts = control["texts"];
             if (control["name"] == name || std::find(texts.begin(), texts.end(), name) != texts.end()) return control;
         }
         return std::nullopt;
+    }
+
+    std::optional<json> Control(const std::string& name) { return ControlIn(State(), name); }
+
+    /// On the page, where one reading shows a thing, if it does.
+    std::optional<Point> WhereIn(const json& screen, const std::string& thing) {
+        const auto found = screen["points"].find(thing);
+        if (found == screen["points"].end() || !found->contains("at")) return std::nullopt;
+        return OnPage((*found)["at"]);
+    }
+
+    /// On the page, from one thing to another of one reading, when it shows them both.
+    std::optional<Point> OffsetIn(const json& screen, const std::string& from, const std::string& to) {
+        const auto a = WhereIn(screen, from), b = WhereIn(screen, to);
+        if (!a || !b) return std::nullopt;
+        return Point{b->x - a->x, b->y - a->y};
     }
 
     /// Fails saying what the screen showed instead.
@@ -69,11 +85,13 @@ public:
         WaitUntil("the scene " + name, [&] { return State()["scene"] == name; });
     }
 
-    bool Shows(const std::string& text) {
-        const auto texts = State()["texts"];
+    static bool ShowsIn(const json& screen, const std::string& text) {
+        const auto& texts = screen["texts"];
         return std::any_of(texts.begin(), texts.end(),
                            [&](const json& shown) { return shown.get<std::string>().find(text) != std::string::npos; });
     }
+
+    bool Shows(const std::string& text) { return ShowsIn(State(), text); }
 
     void WaitForText(const std::string& text) {
         WaitUntil("the text " + text, [&] { return Shows(text); });
@@ -88,6 +106,11 @@ public:
             if (found) centre = (*found)["centre"];
             return isStill || (NextFrames(), false);
         });
+        TouchAt(centre);
+    }
+
+    /// Where a reading showed a control, even if something has come over it since: a finger cannot wait either.
+    void TouchAt(const json& centre) {
         const auto point = OnPage(centre);
         browser.Touch(point.x, point.y);
         NextFrames();
@@ -119,13 +142,9 @@ public:
 
     /// On the page, from one thing to another in the same picture, since the camera follows Dude.
     Point Offset(const std::string& from, const std::string& to) {
-        json points;
-        WaitUntil(from + " and " + to, [&] {
-            points = State({from, to})["points"];
-            return points.contains(from) && points.contains(to);
-        });
-        const Point a = OnPage(points[from]["at"]), b = OnPage(points[to]["at"]);
-        return {b.x - a.x, b.y - a.y};
+        std::optional<Point> gap;
+        WaitUntil(from + " and " + to, [&] { return (gap = OffsetIn(State({from, to}), from, to)).has_value(); });
+        return *gap;
     }
 
     /// Holds a button until what the test waits for has happened.
@@ -135,27 +154,41 @@ public:
         Lift();
     }
 
-    /// Drags a new thing, once it has come to rest, onto another.
-    /// Holds ▶, and hops as a child would whenever Dude stops against something.
-    void WalkRightUntil(const std::string& what, const std::function<bool()>& holds) {
-        Touch("Right");
-        double lastX = Where("Dude").x;
+    /// Holds ▶, and hops as a child would whenever Dude stops against something. Each step reads the screen once, with
+    /// Dude and `things` among its points, and acts on that one reading: a panel that comes up meanwhile is seen by the
+    /// next step, which then neither waits for a control that the panel covers nor counts Dude's standing behind it.
+    void WalkRightUntil(const std::string& what, std::vector<std::string> things,
+                        const std::function<bool(const json& screen)>& holds) {
+        things.emplace_back("Dude");
+        bool isHeld = false;
+        std::optional<double> lastX;
         int stalled = 0;
         WaitUntil(what, [&] {
-            if (holds()) return true;
-            const double x = Where("Dude").x;
-            stalled = std::abs(std::exchange(lastX, x) - x) < 1 ? stalled + 1 : 0;
-            if (stalled == 10) {
+            const json screen = State(things);
+            if (holds(screen)) return true;
+            const auto right = ControlIn(screen, "Right"), jump = ControlIn(screen, "Jump");
+            if (!isHeld) {
+                if (right) TouchAt((*right)["centre"]);
+                isHeld = right.has_value();
+                return false;
+            }
+            const auto dude = WhereIn(screen, "Dude");
+            if (!dude) return false;
+            stalled = lastX && std::abs(*lastX - dude->x) < 1 ? stalled + 1 : 0;
+            lastX = dude->x;
+            if (stalled >= 10 && jump) {
                 Lift();
-                Tap("Jump");
-                Touch("Right");
+                TouchAt((*jump)["centre"]);
+                Lift();
+                isHeld = false;
                 stalled = 0;
             }
             return false;
         });
-        Lift();
+        if (isHeld) Lift();
     }
 
+    /// Drags a new thing, once it has come to rest, onto another.
     void Drag(const std::string& thing, const std::string& target) {
         Point from = Where(thing);
         WaitUntil(thing + " at rest", [&] {
@@ -255,10 +288,25 @@ void PlayTheStreet(GameInBrowser& game, const std::string& screens) {
     game.Tap("Gawin");
     game.Drag("Wings(Clone)", "Dude");
     game.HoldUntil("Up", "a flight above the coin", [&] { return game.Offset("Dude", "Hidden coin").y > 100; });
+    // Short presses, since he glides on: each once he has come to rest from the last, so that a busy machine, which
+    // shows his gliding late, does not have him pressed on and on past the coin.
+    std::optional<Point> lastPlace;
     game.WaitUntil("the coin", [&] {
-        if (game.Control("Claim")) return true;
-        const Point gap = game.Offset("Dude", "Hidden coin");  // short presses, since he glides on
-        game.Tap(std::abs(gap.x) > 12 ? (gap.x < 0 ? "Left" : "Right") : "Down");
+        const json screen = game.State({"Dude", "Hidden coin"});
+        if (GameInBrowser::ControlIn(screen, "Claim")) return true;
+        const auto place = game.WhereIn(screen, "Dude");
+        const auto gap = game.OffsetIn(screen, "Dude", "Hidden coin");
+        if (!place || !gap) return false;
+        const bool isGliding =
+            !lastPlace || std::abs(lastPlace->x - place->x) + std::abs(lastPlace->y - place->y) >= 0.5;
+        lastPlace = place;
+        if (isGliding) return false;
+        const auto press =
+            GameInBrowser::ControlIn(screen, std::abs(gap->x) > 12 ? (gap->x < 0 ? "Left" : "Right") : "Down");
+        if (press) {
+            game.TouchAt((*press)["centre"]);
+            game.Lift();
+        }
         return false;
     });
     game.browser.SaveScreenshot(screens + "/coin.png");
@@ -267,13 +315,17 @@ void PlayTheStreet(GameInBrowser& game, const std::string& screens) {
     game.Tap("Drop");
 
     // A bridge typed and dragged over the river.
-    game.WalkRightUntil("the river's bank", [&] { return game.Offset("Dude", "Warning sign").x <= 0; });
+    game.WalkRightUntil("the river's bank", {"Warning sign"}, [&](const json& screen) {
+        const auto gap = game.OffsetIn(screen, "Dude", "Warning sign");
+        return gap && gap->x <= 0;
+    });
     game.Tap("Note");
     game.browser.SendText("tulay");
     game.Tap("Gawin");
     game.Drag("Bridge(Clone)", "Bridge point");
     game.browser.SaveScreenshot(screens + "/bridge.png");
-    game.WalkRightUntil("the far bank", [&] { return game.Shows("You crossed the river."); });
+    game.WalkRightUntil("the far bank", {},
+                        [&](const json& screen) { return GameInBrowser::ShowsIn(screen, "You crossed the river."); });
     game.browser.SaveScreenshot(screens + "/crossed.png");
     game.Tap("Close river panel");
     EXPECT_EQ(game.State({"Coins"})["points"]["Coins"]["text"], "2") << "the hidden one and the river's";

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <fstream>
 #include <random>
 
@@ -167,33 +168,49 @@ TEST_F(GameServing, EachFileHasItsTypeIsolationCachingAndCompression) {
 
 TEST_F(GameServing, ATabletOnASlowLinkGetsALargeFileWholeAndMayAskAgainOnTheSameConnection) {
     // Thirty tablets share one classroom link, so each takes a large file far more slowly than the server's patience.
-    const Server server(store, {.game = game, .patience = 300ms});
+    // The server measures its patience by the test's clock, which moves only as the tablet reads: a busy machine that
+    // holds the test back holds that clock still too.
+    constexpr auto Patience = 300ms;
+    std::atomic<std::chrono::steady_clock::time_point> now{std::chrono::steady_clock::time_point{}};
+    std::atomic<int> looks = 0;
+    const auto clock = [&] {
+        ++looks;
+        return now.load();
+    };
+    const Server server(store, {.game = game, .patience = Patience, .clock = clock});
     const RawClient tablet(server.Address(), "127.0.0.1", 16384);
     const std::string request = "GET /Big/pictures.data HTTP/1.1\r\nHost: school\r\n\r\n";
-    const auto takeAnswer = [&](bool isSlow) {
+    const auto takeAnswer = [&](int slowPieces) {
         std::string text;
-        const auto slowUntil = std::chrono::steady_clock::now() + 1s;
-        while (text.find("\r\n\r\n") == std::string::npos ||
-               text.size() - text.find("\r\n\r\n") - 4 < files.at("Big/pictures.data").size()) {
+        for (int pieces = 1; text.find("\r\n\r\n") == std::string::npos ||
+                             text.size() - text.find("\r\n\r\n") - 4 < files.at("Big/pictures.data").size();
+             ++pieces) {
             const std::string piece = tablet.Receive();
             if (piece.empty()) break;  // the server hung up
             text += piece;
-            if (isSlow && std::chrono::steady_clock::now() < slowUntil) std::this_thread::sleep_for(2ms);
+            if (pieces <= slowPieces) {  // half the server's patience for each, and the server looks at the time
+                now = now.load() + Patience / 2;
+                const int seen = looks;
+                WaitFor("the server to look at the time", [&] { return looks > seen; });
+            }
         }
         return text;
     };
     ASSERT_TRUE(tablet.Send(request));
-    const std::string first = takeAnswer(true);
+    const std::string first = takeAnswer(8);
     EXPECT_THAT(first, testing::StartsWith("HTTP/1.1 200"));
     EXPECT_TRUE(first.ends_with(files.at("Big/pictures.data")));
 
     ASSERT_TRUE(tablet.Send(request));
-    const std::string second = takeAnswer(false);
+    const std::string second = takeAnswer(0);
     EXPECT_THAT(second.substr(0, 300), testing::StartsWith("HTTP/1.1 200"));
     EXPECT_TRUE(second.ends_with(files.at("Big/pictures.data")));
 
     // Once it has its answer, a connection that asks nothing more still has only the server's patience.
-    WaitFor("the server to hang up on an idle connection", [&] { return tablet.Receive().empty(); });
+    WaitFor("the server to hang up on an idle connection", [&] {
+        now = now.load() + Patience;
+        return tablet.IsHungUp();
+    });
 }
 
 TEST_F(GameServing, APageIsRevalidatedByItsTagAndSentPlainToWhoeverRefusesGzip) {

@@ -34,6 +34,12 @@ public:
         return {bytes, static_cast<std::size_t>(std::max<ssize_t>(recv(socket, bytes, sizeof bytes, 0), 0))};
     }
 
+    /// Without waiting, and without taking what has arrived.
+    bool IsHungUp() const {
+        char byte = 0;
+        return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+    }
+
     /// Everything until the server hangs up.
     std::string ReceiveAll() const {
         std::string all;

@@ -231,16 +231,21 @@ TEST_F(SchoolServer, AClientGivesUpOnAServerThatHangsAndFindsItAgainAfterARestar
     std::optional<ServerProcess> server(std::in_place, database);
     const auto address = server->address;
     CloudClient client(ConnectToSchool(address));
+    CloudClient::Duration now{};  // the client's time-out runs on this clock, which only the test moves
+    client.SetClock([&] { return now; });
+    client.SetTimeout(10s);
     client.SignIn("ana@example.org", TestPassword, NoOwner, {});
     Settle(client);
     std::optional<CloudError> outcome;
     const auto read = [&] { client.Get("users/ana", NoOwner, [&](const CloudStatus& got) { outcome = got.error; }); };
 
     server->Signal(SIGSTOP);
-    std::this_thread::sleep_for(100ms);
+    server->WaitUntilStopped();
     read();
-    EXPECT_FALSE(client.WaitUntilIdle(100ms));
-    client.SetTimeout(0s);
+    now += 9s;
+    client.DeliverCompletions();
+    EXPECT_EQ(outcome, std::nullopt) << "gave up before its time";
+    now += 2s;
     client.DeliverCompletions();
     EXPECT_EQ(outcome, TimedOut);
     EXPECT_TRUE(client.WaitUntilIdle(60s));

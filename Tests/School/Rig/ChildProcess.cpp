@@ -71,6 +71,13 @@ void ChildProcess::Signal(int signal) const {
     if (!status) kill(pid, signal);
 }
 
+void ChildProcess::WaitUntilStopped() const {
+    siginfo_t stop{};
+    if (status || waitid(P_PID, pid, &stop, WSTOPPED | WNOWAIT) != 0 || stop.si_code != CLD_STOPPED) {
+        throw std::runtime_error("the program ended instead of stopping");
+    }
+}
+
 int ChildProcess::Wait() {
     if (int raw = 0; !status && waitpid(pid, &raw, 0) == pid) {
         status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);

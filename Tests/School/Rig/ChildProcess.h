@@ -30,6 +30,9 @@ public:
 
     void Signal(int signal) const;
 
+    /// Waits until a stop signal has stopped the program.
+    void WaitUntilStopped() const;
+
     /// The exit status, or 128 plus the signal that ended it.
     int Wait();
 
