@@ -223,29 +223,36 @@ INSTANTIATE_TEST_SUITE_P(, SchoolCrash, testing::Values(Engine::Sqlite, Engine::
                          [](const auto& info) { return info.param == Engine::Sqlite ? "OnSqlite" : "OnPostgres"; });
 
 TEST_P(SchoolCrash, KilledUnderLoadItKeepsEveryAcknowledgedWriteAndNoHalfBatch) {
-    constexpr int Clients = 8;
+    // A class's guardians, each of whom makes no more students than a family does.
+    constexpr int Clients = 8, Guardians = 40;
+    const auto guardian = [](int i) { return fmt::format("g{}", i); };
     const TestDatabase database(GetParam());
     {
         Store store(database.Connector());  // closed again, so that each server has to recover the file by itself
-        Import(store, SmallSchool());
+        auto school = SmallSchool();
+        for (int i = 0; i < Guardians; ++i) AddFamily(school, guardian(i), fmt::format("s{}", i));
+        Import(store, school);
     }
 
     std::map<std::string, bool> isAcknowledged;  // by student id
     std::mutex mutex;
     for (int round = 0; round < 5; ++round) {
         ServerProcess server(database);
-        const auto token = Visitor(ConnectToSchool(server.address), "ana").token;
+        std::vector<std::string> tokens;
+        for (int i = 0; i < Guardians; ++i)
+            tokens.push_back(Visitor(ConnectToSchool(server.address), guardian(i)).token);
         std::atomic<int> written = 0;
         const std::jthread killer([&] {
             WaitFor("some load", [&] { return written > 20 + 17 * round; });
             server.Signal(SIGKILL);
         });
         AllAtOnce(Clients, [&](int) {
-            Visitor ana(ConnectToSchool(server.address));
-            ana.token = token;
+            Visitor visitor(ConnectToSchool(server.address));
             for (CloudError outcome = None; outcome == None; ++written) {
+                const int parent = written % Guardians;
+                visitor.token = tokens[parent];
                 const auto id = NewUniqueId();
-                outcome = ana.Commit(NewStudent(id, "ana"));
+                outcome = visitor.Commit(NewStudent(id, guardian(parent)));
                 EXPECT_THAT(outcome, testing::AnyOf(None, Unavailable));
                 const std::scoped_lock lock(mutex);
                 isAcknowledged[id] = outcome == None;
@@ -254,11 +261,10 @@ TEST_P(SchoolCrash, KilledUnderLoadItKeepsEveryAcknowledgedWriteAndNoHalfBatch) 
     }
 
     const ServerProcess server(database);
-    const Visitor ana(ConnectToSchool(server.address), "ana");
     Store store(database.Connector());
     int students = 0;
     for (const auto& [id, acknowledged] : isAcknowledged) {
-        const bool exists = ana.Get("students/" + id).Exists();
+        const bool exists = Stored(store, "students/" + id).Exists();
         EXPECT_TRUE(exists || !acknowledged) << id;
         EXPECT_EQ(Stored(store, "students/" + id + "/progress/current").Exists(), exists) << id;
         students += exists;
