@@ -84,7 +84,7 @@ public:
         : school(store, settings.clock),
           isSignUpOnly(settings.isSignUpOnly),
           website(LoadWebsite(settings.game)),
-          watch(settings.patience, settings.crowd, settings.clock) {
+          watch(settings.patience, settings.crowd, settings.patienceClock) {
         ListenAddress listenAddress(settings.listen);
         RefuseUnsafeSettings(store, settings, listenAddress);
         // An import may bring the demo back while the server runs.

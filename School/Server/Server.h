@@ -29,7 +29,7 @@ struct ServerSettings {
     std::size_t crowd = 3000;
 
     /// What the patience is measured by: the real clock, unless a test keeps one of its own.
-    std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
+    std::function<std::chrono::steady_clock::time_point()> patienceClock = std::chrono::steady_clock::now;
 };
 
 /// Serves a school and its sign-up page over HTTP (Docs/protocol.md), and logs a line for each refusal.

@@ -177,7 +177,7 @@ TEST_F(GameServing, ATabletOnASlowLinkGetsALargeFileWholeAndMayAskAgainOnTheSame
         ++looks;
         return now.load();
     };
-    const Server server(store, {.game = game, .patience = Patience, .clock = clock});
+    const Server server(store, {.game = game, .patience = Patience, .patienceClock = clock});
     const RawClient tablet(server.Address(), "127.0.0.1", 16384);
     const std::string request = "GET /Big/pictures.data HTTP/1.1\r\nHost: school\r\n\r\n";
     const auto takeAnswer = [&](int slowPieces) {
