@@ -133,6 +133,8 @@ TEST_F(Website, AGuardiansChangesOnTheSiteAreWhatTheGamesStudentPickerShows) {
     page.Type("Password", Password);
     page.PressEnter();
     page.WaitForText("No children yet.");
+    EXPECT_EQ(page.Evaluate("(localStorage.getItem('salita-device') ?? '').length > 0"), true)
+        << "the browser keeps the school's mark, so that a stranger on its network cannot keep it out";
 
     const int before = StudentCount("rizal");
     for (const auto& [name, age, code, avatar] :
