@@ -1,38 +1,11 @@
 #include "Cloud/Model/Validation.h"
-#include "School/SchoolTest.h"
+#include "School/RuleRows.h"
 
 namespace salita {
 namespace {
 
-struct Row {
-    std::string what;
-    Visitor::Body request;
-    std::string allowed;  // of ana (the owner), ben (same class), cora (another class) and tess (no guardian)
-};
-
-Row Get(const std::string& path, const char* allowed) {
-    return {"get " + path, GetRequest{path}, allowed};
-}
-
-Row List(const Query& query, const char* allowed) {
-    return {"list " + query.collection + (query.filters.empty() ? "" : ", filtered"), query, allowed};
-}
-
-Row List(const std::string& collection, const char* allowed) {
-    return List(Query(collection), allowed);
-}
-
-Row Commit(const std::string& what, const Batch& batch, const char* allowed) {
-    return {what, CommitRequest{batch.writes}, allowed};
-}
-
-Row Merge(const std::string& path, const Fields& fields, const char* allowed) {
-    return Commit("merge into " + path, Batch().Merge(path, fields), allowed);
-}
-
-Row Delete(const std::string& path, const char* allowed) {
-    return Commit("delete " + path, Batch().Delete(path), allowed);
-}
+// A row allows its request for some of ana (the owner), ben (same class), cora (another class) and tess (no guardian).
+using Row = RuleRow;
 
 Row CreateWith(const std::string& field, const Value& value) {
     auto student = StudentFields("odd", "ana");

@@ -1,43 +1,13 @@
 #include "Admin/Teachers.h"
 #include "Cloud/Model/Validation.h"
-#include "School/SchoolTest.h"
+#include "School/RuleRows.h"
 
 namespace salita {
 namespace {
 
-struct Row {
-    std::string what;
-    Visitor::Body request;
-    std::string allowed;  // of luz (teacher of c1), jose (teacher of c2), ana (guardian in c1) and tess (no teacherId)
-};
-
-Row Get(const std::string& path, const char* allowed) {
-    return {"get " + path, GetRequest{path}, allowed};
-}
-
-Row List(const Query& query, const char* allowed) {
-    return {"list " + query.collection + (query.filters.empty() ? "" : ", filtered"), query, allowed};
-}
-
-Row List(const std::string& collection, const char* allowed) {
-    return List(Query(collection), allowed);
-}
-
-Row Write(const std::string& what, const Batch& batch, const char* allowed) {
-    return {what, CommitRequest{batch.writes}, allowed};
-}
-
-Row Set(const std::string& path, const Fields& fields, const char* allowed) {
-    return Write("set " + path, Batch().Set(path, fields), allowed);
-}
-
-Row Merge(const std::string& path, const Fields& fields, const char* allowed) {
-    return Write("merge into " + path, Batch().Merge(path, fields), allowed);
-}
-
-Row Delete(const std::string& path, const char* allowed) {
-    return Write("delete " + path, Batch().Delete(path), allowed);
-}
+// A row allows its request for some of luz (teacher of c1), jose (teacher of c2), ana (guardian in c1) and tess (no
+// teacherId).
+using Row = RuleRow;
 
 Fields Question(const std::string& right = "B") {
     return {{"questionNumber", 1},
@@ -134,7 +104,7 @@ TEST_P(TeacherRules, ATeacherMakesClassroomsAndHardCodesThatStayTheirs) {
         Set("classrooms/c6", {{"sectionName", " "}, {"teacherId", "t1"}, {"studentCount", 0}}, ""),
         Merge("classrooms/c1", {{"sectionName", "Rizal 5"}}, "luz"),
         Merge("classrooms/c1", {{"studentCount", 40}}, ""),
-        Write("count +1", Batch().Update("classrooms/c1", {{"studentCount", Increment{1}}}), ""),
+        Commit("count +1", Batch().Update("classrooms/c1", {{"studentCount", Increment{1}}}), ""),
         Merge("classrooms/c2", {{"teacherId", "t1"}}, ""),
         Delete("classrooms/c1", ""),
         Set("classCodes/K7MW4QXP", Code("t1", "c1"), "luz"),
