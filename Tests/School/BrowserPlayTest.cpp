@@ -236,6 +236,17 @@ public:
         WaitUntil("the list of students", [&] { return !Shows("Loading students"); });
     }
 
+    /// From the student's home page to the street, its videos and tutorial skipped.
+    void OpenLevel1() {
+        Tap("Map");
+        WaitForScene("MapScene");
+        Tap("Skip");
+        Tap("Level 1");
+        Tap("Skip");
+        WaitForScene("Level1");
+        Tap("Close tutorial");
+    }
+
     Browser browser;
 };
 
@@ -273,13 +284,7 @@ void PlayTheStreet(GameInBrowser& game, const std::string& screens) {
     game.WaitForStudents();
     game.OpenStudent("Niño Santos");
 
-    game.Tap("Map");
-    game.WaitForScene("MapScene");
-    game.Tap("Skip");
-    game.Tap("Level 1");
-    game.Tap("Skip");
-    game.WaitForScene("Level1");
-    game.Tap("Close tutorial");
+    game.OpenLevel1();
     game.browser.SaveScreenshot(screens + "/street.png");
 
     // Wings to the coin hidden over the start, and down again.
@@ -380,13 +385,7 @@ TEST(BrowserPlay, AWordStillComposingSignsInAndMakesTheThingAndATapOnItsFieldBri
     game.Tap("Log in");
     game.WaitForStudents();
     game.OpenStudent("Maya Cruz");
-    game.Tap("Map");
-    game.WaitForScene("MapScene");
-    game.Tap("Skip");
-    game.Tap("Level 1");
-    game.Tap("Skip");
-    game.WaitForScene("Level1");
-    game.Tap("Close tutorial");
+    game.OpenLevel1();
     game.Tap("Note");
 
     // The field keeps the focus while the keyboard is away, as on Android: the box must take it again within the tap.
