@@ -179,4 +179,15 @@ mergeInto(LibraryManager.library, {
     SalitaScreen.wasHidden = false;
     return was;
   },
+
+  // The canvas's pixels to one of the page's, which SDL asks for as it sizes the canvas and at each resize: the
+  // screen's own, up to 1.6 device pixels to one of the game's canvas pixels (1280 by 720 at the least). A sharper
+  // screen would cost the tablet's graphics four times the pixels of a plain one of its size, for pictures whose
+  // sharp copies are drawn at 2 and text that is as readable at 1.6; never fewer than one to one.
+  emscripten_get_device_pixel_ratio__proxy: 'sync',
+  emscripten_get_device_pixel_ratio__sig: 'd',
+  emscripten_get_device_pixel_ratio: function () {
+    var page = Math.min(innerWidth / 1280, innerHeight / 720);  // as Screen::Scale, in CSS pixels
+    return Math.min(devicePixelRatio || 1, Math.max(1, 1.6 / page));
+  },
 });
