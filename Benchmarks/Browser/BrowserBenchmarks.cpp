@@ -84,11 +84,22 @@ Frames DrawnFrames(const fs::path& folder, const std::string& query) {
             scene.is_string() ? scene.get<std::string>() : ""};
 }
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+/// Each page's median of seven first visits, taken in turn so that a change in the machine's load falls on both.
 void FirstPictureAgainstTheBarePage(benchmark::State& state) {
     double game = 0, bare = 0;
     for (auto _ : state) {
-        game = FirstPicture(WEB_GAME);
-        bare = FirstPicture(WEB_BARE);
+        std::vector<double> games, bares;
+        for (int visit = 0; visit < 7; ++visit) {
+            games.push_back(FirstPicture(WEB_GAME));
+            bares.push_back(FirstPicture(WEB_BARE));
+        }
+        game = Median(games);
+        bare = Median(bares);
     }
     state.counters = {{"game_ms", game}, {"bare_page_ms", bare}, {"ratio", game / bare}};
     Judge(state, "at most 1.5 times the bare page's, as on the desktop", game <= 1.5 * bare);

@@ -6,7 +6,7 @@
 namespace salita {
 
 /// Where an asset lies: under `assets` beside the program in a build, under `share/salita` once installed, and under
-/// `/assets` among a page's preloaded files.
+/// `/assets` in a page's memory, where its packs put them as they come.
 std::filesystem::path AssetPath(std::string_view name);
 
 /// The folder that holds them.

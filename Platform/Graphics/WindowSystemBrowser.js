@@ -138,6 +138,20 @@ mergeInto(LibraryManager.library, {
   $SalitaScreen: {
     wasHidden: false,
 
+    // The screen's own, up to 1.6 device pixels to one of the game's canvas pixels (1280 by 720 at the least), however
+    // the tablet is turned. A sharper screen would cost the tablet's graphics up to four times the pixels of a plain
+    // one of its size, for pictures whose sharp copies are drawn at 2 and text that reads as well at 1.6; never fewer
+    // than one to one.
+    pixelRatio: function () {
+      return Math.min(devicePixelRatio || 1, Math.max(1, 1.6 / SalitaScreen.pageScale(1)));
+    },
+
+    // The page's pixels, or the canvas's at that ratio, to one of the game's canvas pixels, however it is turned.
+    pageScale: function (ratio) {
+      var width = innerWidth * ratio, height = innerHeight * ratio;
+      return Math.min(Math.max(width, height) / 1280, Math.min(width, height) / 720);
+    },
+
     sound: function () {
       return Module['SDL2'] && Module['SDL2'].audioContext;
     },
@@ -180,14 +194,11 @@ mergeInto(LibraryManager.library, {
     return was;
   },
 
-  // The canvas's pixels to one of the page's, which SDL asks for as it sizes the canvas and at each resize: the
-  // screen's own, up to 1.6 device pixels to one of the game's canvas pixels (1280 by 720 at the least). A sharper
-  // screen would cost the tablet's graphics four times the pixels of a plain one of its size, for pictures whose
-  // sharp copies are drawn at 2 and text that is as readable at 1.6; never fewer than one to one.
+  // The canvas's pixels to one of the page's, which SDL asks for as it sizes the canvas and at each resize.
+  emscripten_get_device_pixel_ratio__deps: ['$SalitaScreen'],
   emscripten_get_device_pixel_ratio__proxy: 'sync',
   emscripten_get_device_pixel_ratio__sig: 'd',
   emscripten_get_device_pixel_ratio: function () {
-    var page = Math.min(innerWidth / 1280, innerHeight / 720);  // as Screen::Scale, in CSS pixels
-    return Math.min(devicePixelRatio || 1, Math.max(1, 1.6 / page));
+    return SalitaScreen.pixelRatio();
   },
 });

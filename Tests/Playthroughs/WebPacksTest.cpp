@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "Graphics/PictureReader.h"
 #include "SceneList.h"
 #include "Support/Playtest.h"
 
@@ -36,6 +37,23 @@ TEST(WebPacks, EachSceneLeftAloneShowsOnlyPicturesOfThePacksThatItWaitsFor) {
         }
         EXPECT_THAT(missing, IsEmpty());
     }
+}
+
+// The page fetches a picture's sharp copy only where the game draws it, or the game would stop there for good.
+TEST(WebPacks, ThePagesRuleForSharpCopiesIsTheGames) {
+    const WebPacks packs;
+    const float scale = packs.SharpScaleAbove();
+    for (const Sprite sprite : {Sprite("Screens/title"), Sprite("Icons/back"), Sprite("Characters/dude-idle-1")}) {
+        SCOPED_TRACE(sprite.Name());
+        const std::string asset = "Art/" + sprite.Name();
+        ASSERT_NE(packs.GroupOf(asset + "@2x.png"), "");
+        const bool isDrawnSharpOnEveryScreen = PictureFile::For(sprite, scale).density == 2;
+        EXPECT_EQ(packs.IsSharpCopy(asset + "@2x.png"), !isDrawnSharpOnEveryScreen);
+        EXPECT_EQ(PictureFile::For(sprite, scale + 0.01f).density, 2);
+        EXPECT_FALSE(packs.IsSharpCopy(asset + "@1x.png"));
+    }
+    EXPECT_EQ(PictureFile::For(Sprite("Screens/title"), scale).density, 1) << "a large picture";
+    EXPECT_EQ(PictureFile::For(Sprite("Icons/back"), 1).density, 2) << "a small one";
 }
 
 }  // namespace
