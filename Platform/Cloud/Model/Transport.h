@@ -19,7 +19,7 @@ public:
 
     /// Sends one request and waits for its answer, or until `giveUp` is signalled. The client calls it on its own
     /// thread, one request at a time.
-    virtual Response Exchange(const Request& request, std::stop_token giveUp) = 0;
+    virtual Response Exchange(const Request& request, compat::stop_token giveUp) = 0;
 
     /// Where a browser finds the sign-up page; empty when there is none. Called on the main thread.
     virtual std::string SignUpAddress() { return ""; }
