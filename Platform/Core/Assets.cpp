@@ -3,10 +3,23 @@
 #include <stdexcept>
 
 namespace salita {
+namespace {
+
+std::function<void(std::string_view name)>& Watch() {
+    static std::function<void(std::string_view name)> watch;
+    return watch;
+}
+
+}  // namespace
 
 std::filesystem::path AssetPath(std::string_view name) {
     static const auto folder = AssetFolder();
+    if (Watch()) Watch()(name);
     return folder / name;
+}
+
+void WatchAssets(std::function<void(std::string_view name)> watch) {
+    Watch() = std::move(watch);
 }
 
 std::filesystem::path RequiredAssetPath(std::string_view name) {

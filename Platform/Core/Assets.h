@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace salita {
@@ -14,5 +15,9 @@ std::filesystem::path AssetFolder();
 
 /// The same for an asset that the game cannot do without. Throws when the file is missing.
 std::filesystem::path RequiredAssetPath(std::string_view name);
+
+/// Has `watch` called with the name of every asset looked for from now on, on whichever thread looks: for a tool
+/// that notes what each scene opens. Set it before the game starts.
+void WatchAssets(std::function<void(std::string_view name)> watch);
 
 }  // namespace salita
