@@ -1,6 +1,7 @@
 #include "Core/Assets.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace salita {
 namespace {
@@ -18,8 +19,8 @@ std::filesystem::path AssetPath(std::string_view name) {
     return folder / name;
 }
 
-void WatchAssets(std::function<void(std::string_view name)> watch) {
-    Watch() = std::move(watch);
+std::function<void(std::string_view name)> WatchAssets(std::function<void(std::string_view name)> watch) {
+    return std::exchange(Watch(), std::move(watch));
 }
 
 std::filesystem::path RequiredAssetPath(std::string_view name) {

@@ -16,8 +16,8 @@ std::filesystem::path AssetFolder();
 /// The same for an asset that the game cannot do without. Throws when the file is missing.
 std::filesystem::path RequiredAssetPath(std::string_view name);
 
-/// Has `watch` called with the name of every asset looked for from now on, on whichever thread looks: for a tool
-/// that notes what each scene opens. Set it before the game starts.
-void WatchAssets(std::function<void(std::string_view name)> watch);
+/// Has `watch` called with the name of every asset looked for from now on, on whichever thread looks, in place of the
+/// watch that it returns: for the tools and tests that note what each scene opens. Set it while no game runs.
+std::function<void(std::string_view name)> WatchAssets(std::function<void(std::string_view name)> watch);
 
 }  // namespace salita

@@ -42,9 +42,10 @@ public:
     void SetUp() override {
         static Notes all;
         notes = &all;
-        // A picture is noted where it is shown, not where its size is first read, and a font where its letters are.
+        // A picture is noted where its size is first read, as a scene makes it, and again wherever it is shown; a font
+        // wherever its letters are.
         WatchAssets([](std::string_view name) {
-            if (name.starts_with("Art/") || name.starts_with("Fonts/")) return;
+            if (name.starts_with("Fonts/")) return;
             const std::scoped_lock lock(notes->mutex);
             notes->opened.insert(Stem(name));
         });
@@ -71,6 +72,8 @@ private:
 void GameStarted() {
     if (notes == nullptr) return;
     const std::scoped_lock lock(notes->mutex);
+    // Pictures looked at between two tests' games are no scene's.
+    std::erase_if(notes->opened, [](const std::string& asset) { return asset.starts_with("Art/"); });
     notes->byScene[""].merge(notes->opened);
     notes->opened.clear();
 }
