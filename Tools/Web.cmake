@@ -20,6 +20,10 @@ set(PKG_CONFIG_ARGN --static)
 set(SALITA_NODE_ENVIRONMENT NODE_PATH=/usr/share/nodejs NODE_OPTIONS=--no-experimental-fetch)
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env ${SALITA_NODE_ENVIRONMENT})
 
+# libc++ 13 has its coroutine types only under std::experimental, where clang 14 finds them and warns at each
+# coroutine that its next version will look only under std (Core/Compat.h).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
 add_compile_options(-pthread)
 add_link_options(-pthread)
 # The game catches what it throws (a damaged file, a school that cannot be reached); emcc leaves catching out unless

@@ -15,32 +15,60 @@ function older() {
   });
 }
 
-// What the tablet had of the packs, by group: it gets the new version of each.
+function manifestOf(version) {
+  var name = 'salita-' + version;
+  return caches.open(name).then(function (cache) {
+    return cache.match('manifest-' + version + '.json');
+  }).then(function (response) {
+    return response ? response.json() : null;
+  });
+}
+
+// The packs that the tablet had of an older version, by name, and those that come before the game starts: it gets
+// this version's of each.
 function packsKept(manifest) {
   return older().then(function (names) {
     return Promise.all(names.map(function (name) {
-      return caches.open(name).then(function (cache) { return cache.keys(); });
+      var version = name.substring('salita-'.length);
+      return Promise.all([manifestOf(version), caches.open(name).then(function (cache) { return cache.keys(); })]);
     }));
-  }).then(function (lists) {
+  }).then(function (olds) {
     var had = {};
-    lists.forEach(function (requests) {
-      requests.forEach(function (request) {
-        var match = /\/packs\/(.+)-[0-9a-f]{16}\.pack$/.exec(request.url);
-        if (match) had[match[1].replace(/-2x$/, '@2x')] = true;
+    olds.forEach(function (old) {
+      var oldManifest = old[0], kept = old[1].map(function (request) { return new URL(request.url).pathname; });
+      if (!oldManifest) return;
+      Object.keys(oldManifest.packs).forEach(function (pack) {
+        var file = oldManifest.packs[pack].file;
+        if (kept.some(function (path) { return path.endsWith('/' + file); })) had[pack] = true;
       });
     });
     return Object.keys(manifest.packs).filter(function (pack) {
-      return had[pack] || pack === 'title' || pack === 'title@2x';
+      return had[pack] || manifest.start.indexOf(manifest.packs[pack].group) >= 0;
     }).map(function (pack) { return manifest.packs[pack].file; });
   });
 }
 
-function keep(cache, file) {
+// This version's manifest, once the install has kept it.
+var ownManifest = null;
+function manifest() {
+  if (!ownManifest) {
+    ownManifest = manifestOf(version).then(function (kept) {
+      if (!kept) ownManifest = null;
+      return kept;
+    });
+  }
+  return ownManifest;
+}
+
+function isNamedByContent(manifest, file) {
+  return manifest['named by content'].indexOf(file) >= 0 || file === manifestFile;
+}
+
+function keep(cache, manifest, file) {
   return cache.match(file).then(function (kept) {
     if (kept) return;
     // A file named by its content is the same file, whichever version has it; the page is not.
-    var isNamedByContent = /-[0-9a-f]{16}\./.test(file);
-    return (isNamedByContent ? caches.match(file) : Promise.resolve()).then(function (elsewhere) {
+    return (isNamedByContent(manifest, file) ? caches.match(file) : Promise.resolve()).then(function (elsewhere) {
       if (elsewhere) return cache.put(file, elsewhere);
       return fetch(file).then(function (response) {
         if (!response.ok) throw new Error(file + ': ' + response.status);
@@ -52,14 +80,17 @@ function keep(cache, file) {
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(shelfName).then(function (cache) {
-    return keep(cache, manifestFile).then(function () {
-      return cache.match(manifestFile);
+    return cache.match(manifestFile).then(function (kept) {
+      return kept || fetch(manifestFile).then(function (response) {
+        if (!response.ok) throw new Error(manifestFile + ': ' + response.status);
+        return cache.put(manifestFile, response.clone()).then(function () { return response; });
+      });
     }).then(function (response) {
       return response.json();
     }).then(function (manifest) {
       return packsKept(manifest).then(function (packs) {
         var files = manifest.page.concat([manifest.script, manifest.wasm, manifest.worker], packs);
-        return Promise.all(files.map(function (file) { return keep(cache, file); }));
+        return Promise.all(files.map(function (file) { return keep(cache, manifest, file); }));
       });
     });
   }));
@@ -94,8 +125,14 @@ self.addEventListener('fetch', function (event) {
       if (kept) return kept;
       return fetch(request).then(function (response) {
         // Only what is named by its content is kept as it comes; the page is kept by the install.
-        if (response.ok && /-[0-9a-f]{16}\./.test(url.pathname)) cache.put(request, response.clone());
-        return response;
+        if (!response.ok) return response;
+        var file = url.pathname.substring(scope.pathname.length);
+        return manifest().then(function (manifest) {
+          if (manifest && isNamedByContent(manifest, file)) cache.put(request, response.clone());
+          return response;
+        }, function () {
+          return response;
+        });
       });
     });
   }));

@@ -84,11 +84,22 @@ Frames DrawnFrames(const fs::path& folder, const std::string& query) {
             scene.is_string() ? scene.get<std::string>() : ""};
 }
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+/// Each page's median of seven first visits, taken in turn so that a change in the machine's load falls on both.
 void FirstPictureAgainstTheBarePage(benchmark::State& state) {
     double game = 0, bare = 0;
     for (auto _ : state) {
-        game = FirstPicture(WEB_GAME);
-        bare = FirstPicture(WEB_BARE);
+        std::vector<double> games, bares;
+        for (int visit = 0; visit < 7; ++visit) {
+            games.push_back(FirstPicture(WEB_GAME));
+            bares.push_back(FirstPicture(WEB_BARE));
+        }
+        game = Median(games);
+        bare = Median(bares);
     }
     state.counters = {{"game_ms", game}, {"bare_page_ms", bare}, {"ratio", game / bare}};
     Judge(state, "at most 1.5 times the bare page's, as on the desktop", game <= 1.5 * bare);
@@ -105,6 +116,59 @@ void HeaviestLevelsFramesAgainstTheBarePage(benchmark::State& state) {
                       {"bare_p99_ms", bare.p99Ms},  {"ratio", game.perSecond / bare.perSecond}};
     Judge(state, fmt::format("{}: at least half the bare page's frames a second", game.scene),
           game.perSecond >= bare.perSecond / 2);
+}
+
+/// Starts counting the gaps between the browser's frames for a time, as `window.frameGaps`, a promise.
+void StartCountingFrames(Browser& browser, int milliseconds) {
+    browser.Evaluate(fmt::format(R"(window.frameGaps = new Promise((done) => {{
+        const gaps = [];
+        let last, total = 0;
+        const tick = (now) => {{
+            if (last !== undefined) total += gaps[gaps.push(now - last) - 1];
+            last = now;
+            total < {} ? requestAnimationFrame(tick) : done(gaps);
+        }};
+        requestAnimationFrame(tick);
+    }}), undefined)",
+                                 milliseconds));
+}
+
+Frames Summed(const std::vector<double>& gaps) {
+    auto sorted = gaps;
+    std::sort(sorted.begin(), sorted.end());
+    double total = 0;
+    for (const double gap : gaps) total += gap;
+    return {gaps.size() * 1000 / total, sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], ""};
+}
+
+/// Level 1 on a tablet of 2000 by 1200 CSS pixels at a pixel ratio of 2, beside one of the same shape at 1: both open
+/// at once and counted over the same seconds, so that the machine's load falls on both alike.
+void SharpScreensFramesAgainstAPlainOne(benchmark::State& state) {
+    Frames sharp{}, plain{};
+    const auto tablet = [](double ratio) {
+        return BrowserSettings{.width = 2000, .height = 1200, .pixelRatio = ratio};
+    };
+    for (auto _ : state) {
+        const PageServer pages(WEB_GAME);
+        Browser sharpPage(pages.Address() + "?scene=Level1", tablet(2));
+        Browser plainPage(pages.Address() + "?scene=Level1", tablet(1));
+        for (Browser* page : {&sharpPage, &plainPage}) {
+            page->WaitUntil("Level 1", "typeof salitaScreen == 'function' && salitaScreen().scene == 'Level1'");
+        }
+        sharpPage.Evaluate("new Promise((done) => setTimeout(done, 3000))");  // past the scene's fade
+        for (Browser* page : {&sharpPage, &plainPage}) StartCountingFrames(*page, 8000);
+        sharp = Summed(Parsed(sharpPage, "frameGaps").get<std::vector<double>>());
+        plain = Summed(Parsed(plainPage, "frameGaps").get<std::vector<double>>());
+        sharpPage.SaveScreenshot(fmt::format("{}/browser-sharp/ratio-2.png", SCREENS));
+        plainPage.SaveScreenshot(fmt::format("{}/browser-sharp/ratio-1.png", SCREENS));
+    }
+    state.counters = {{"sharp_fps", sharp.perSecond},
+                      {"sharp_p99_ms", sharp.p99Ms},
+                      {"plain_fps", plain.perSecond},
+                      {"plain_p99_ms", plain.p99Ms},
+                      {"ratio", sharp.perSecond / plain.perSecond}};
+    Judge(state, "Level 1: at least 0.9 of the plain screen's frames a second",
+          sharp.perSecond >= 0.9 * plain.perSecond);
 }
 
 /// What a first visit downloads, as the page's own resource timing counts it, and the pictures at tablet shapes.
@@ -144,6 +208,7 @@ void TabletShapes(benchmark::State& state) {
 
 BENCHMARK(FirstPictureAgainstTheBarePage)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeaviestLevelsFramesAgainstTheBarePage)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(SharpScreensFramesAgainstAPlainOne)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(WhatAFirstVisitDownloads)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(TabletShapes)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 struct Line {
     Transport& transport;
     std::string& token;
-    std::stop_token giveUp;
+    compat::stop_token giveUp;
 
     /// A request that was reported as failed before its turn came is never sent.
     Response Ask(decltype(Request::body) body) const {
@@ -89,7 +89,7 @@ public:
             const std::scoped_lock lock(mutex);
             queue.push_back(std::move(job));
         }
-        if (!thread.joinable()) thread = std::jthread([this](std::stop_token stop) { Run(stop); });
+        if (!thread.joinable()) thread = compat::jthread([this](compat::stop_token stop) { Run(stop); });
         changed.notify_all();
     }
 
@@ -127,7 +127,7 @@ private:
         explicit Job(Work work) : work(std::move(work)) {}
 
         Work work;
-        std::stop_source giveUp;
+        compat::stop_source giveUp;
         std::optional<Response> answer;  // set once, under the mutex
     };
 
@@ -155,7 +155,7 @@ private:
         return due;
     }
 
-    void Run(std::stop_token stop) {
+    void Run(compat::stop_token stop) {
         std::string token;
         std::unique_lock lock(mutex);
         const auto isWanted = [&] { return !queue.empty() || stop.stop_requested(); };
@@ -182,7 +182,7 @@ private:
     std::mutex mutex;
     std::condition_variable_any changed;
     std::deque<std::shared_ptr<Job>> queue;  // the front one is under way
-    std::jthread thread;
+    compat::jthread thread;
 };
 
 std::string NewUniqueId() {

@@ -76,7 +76,7 @@ public:
         }
     }
 
-    Response Exchange(const Request& request, std::stop_token giveUp) override {
+    Response Exchange(const Request& request, compat::stop_token giveUp) override {
         std::string body;
         try {
             body = EncodeForSending(request);
@@ -117,9 +117,9 @@ private:
     }
 
     /// Nothing when the request was given up.
-    std::optional<CURLcode> Perform(std::stop_token giveUp) {
+    std::optional<CURLcode> Perform(compat::stop_token giveUp) {
         answer.clear();
-        const std::stop_callback wake(giveUp, [this] { curl.multi_wakeup(multi.get()); });
+        const compat::stop_callback wake(giveUp, [this] { curl.multi_wakeup(multi.get()); });
         curl.multi_add_handle(multi.get(), easy.get());
         int running = 0;
         while (curl.multi_perform(multi.get(), &running) == CURLM_OK && running && !giveUp.stop_requested()) {

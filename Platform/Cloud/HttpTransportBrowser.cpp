@@ -29,7 +29,7 @@ class PageTransport : public Transport {
 public:
     explicit PageTransport(std::string base) : base(std::move(base)) {}
 
-    Response Exchange(const Request& request, std::stop_token) override {
+    Response Exchange(const Request& request, compat::stop_token) override {
         std::string body;
         try {
             body = EncodeForSending(request);

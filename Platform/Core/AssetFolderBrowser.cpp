@@ -2,7 +2,7 @@
 
 namespace salita {
 
-// Where the page's build packs them (`--preload-file assets@/assets`), in the memory of the browser's tab.
+// Where the game's packs put them as they come (Engine/AssetPacksBrowser.js), in the memory of the browser's tab.
 std::filesystem::path AssetFolder() {
     return "/assets";
 }

@@ -1,12 +1,26 @@
 #include "Core/Assets.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace salita {
+namespace {
+
+std::function<void(std::string_view name)>& Watch() {
+    static std::function<void(std::string_view name)> watch;
+    return watch;
+}
+
+}  // namespace
 
 std::filesystem::path AssetPath(std::string_view name) {
     static const auto folder = AssetFolder();
+    if (Watch()) Watch()(name);
     return folder / name;
+}
+
+std::function<void(std::string_view name)> WatchAssets(std::function<void(std::string_view name)> watch) {
+    return std::exchange(Watch(), std::move(watch));
 }
 
 std::filesystem::path RequiredAssetPath(std::string_view name) {

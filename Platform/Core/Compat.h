@@ -1,8 +1,11 @@
 #pragma once
 
-// The few parts of C++20's library that the web build's C++ library (libc++ 13) lacks, under their standard names, so
-// that the game's code is written once. Each part is declared only where the library has none of its own; once the
-// library catches up, this header shrinks away.
+// The few parts of C++20's library that the web build's C++ library (libc++ 13) lacks, in `salita::compat`: the
+// standard's own where the library has them, and ours, under the standard's names, where it does not. The game's code
+// that builds for the browser names them there, and is written once; once the library catches up, this header shrinks
+// to its `using` lines.
+
+#include <version>  // the library's feature macros
 
 #include <atomic>
 #include <cerrno>
@@ -18,26 +21,33 @@
 #include <type_traits>
 #include <utility>
 
+// The compiler finds the promise and handle types of a coroutine by itself, under std or, with libc++ 13, under
+// std::experimental (Tools/Web.cmake quiets its warning that it will look there no longer).
 #if __has_include(<coroutine>)
 #include <coroutine>
+namespace salita::compat {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace salita::compat
 #else
 #include <experimental/coroutine>
-// The compiler finds the coroutine types under std through these names, and warns each time that it will not in its
-// next version, when the library will have them under std itself.
-#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
-namespace std {
-using experimental::coroutine_handle;
-using experimental::coroutine_traits;
-using experimental::noop_coroutine;
-using experimental::suspend_always;
-using experimental::suspend_never;
-}  // namespace std
+namespace salita::compat {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace salita::compat
 #endif
 
-#if __has_include(<stop_token>) && defined(__cpp_lib_jthread)
+#if defined(__cpp_lib_jthread)
 #include <stop_token>
+namespace salita::compat {
+using std::jthread;
+using std::nostopstate;
+using std::stop_callback;
+using std::stop_source;
+using std::stop_token;
+}  // namespace salita::compat
 #else
-namespace std {
+namespace salita::compat {
 
 namespace stop_detail {
 
@@ -180,30 +190,20 @@ private:
     std::thread thread;
 };
 
-}  // namespace std
+}  // namespace salita::compat
 #endif
 
-#if !defined(__cpp_lib_bit_cast)
-namespace std {
+namespace salita::compat {
 
-template <class To, class From>
-requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>) constexpr To
-    bit_cast(const From& from) noexcept {
-    return __builtin_bit_cast(To, from);
-}
-
-}  // namespace std
-#endif
+using std::from_chars;
 
 #if !defined(__cpp_lib_to_chars)
-namespace std {
-
 /// Reads a number as the standard's does in its general format: no leading space or plus sign, no hexadecimal, and the
 /// C locale's decimal point, which is the only locale that the web build has.
-inline from_chars_result from_chars(const char* first, const char* last, double& value) {
+inline std::from_chars_result from_chars(const char* first, const char* last, double& value) {
     const char* digits = first != last && *first == '-' ? first + 1 : first;
     if (digits == last || !(std::strchr("0123456789.iInN", *digits) && *digits != '\0')) {
-        return {first, errc::invalid_argument};
+        return {first, std::errc::invalid_argument};
     }
     // strtod would read on past `last` and take "0x" as hexadecimal.
     std::string text(first, last);
@@ -212,12 +212,12 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
     char* end = nullptr;
     errno = 0;
     const double read = std::strtod(text.c_str(), &end);
-    if (end == text.c_str()) return {first, errc::invalid_argument};
+    if (end == text.c_str()) return {first, std::errc::invalid_argument};
     const char* stop = first + (end - text.c_str());
-    if (errno == ERANGE) return {stop, errc::result_out_of_range};
+    if (errno == ERANGE) return {stop, std::errc::result_out_of_range};
     value = read;
-    return {stop, errc{}};
+    return {stop, std::errc{}};
 }
-
-}  // namespace std
 #endif
+
+}  // namespace salita::compat

@@ -4,7 +4,7 @@
 #include <functional>
 #include <set>
 
-#include "Core/AssetPacks.h"
+#include "Engine/AssetPacks.h"
 #include "Engine/Time.h"
 #include "Graphics/Camera.h"
 #include "Graphics/Painter.h"

@@ -18,20 +18,20 @@ class [[nodiscard]] Routine {
 public:
     // NOLINTBEGIN(readability-identifier-naming): the language fixes these names.
     struct promise_type;
-    using Frame = std::coroutine_handle<promise_type>;
+    using Frame = compat::coroutine_handle<promise_type>;
 
     // A routine hands over to another by returning to RoutineRun::Resume, which resumes the next one: a handle returned
     // from await_suspend would need tail calls, which older browsers' WebAssembly lacks.
-    struct ReturnToCaller : std::suspend_always {
+    struct ReturnToCaller : compat::suspend_always {
         void await_suspend(Frame finished) const noexcept;
     };
 
     struct promise_type {
         RoutineRun* run = nullptr;
-        std::coroutine_handle<> caller;
+        compat::coroutine_handle<> caller;
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
-        std::suspend_always initial_suspend() const noexcept { return {}; }
+        compat::suspend_always initial_suspend() const noexcept { return {}; }
         ReturnToCaller final_suspend() const noexcept { return {}; }
         void return_void() const {}
         void unhandled_exception() const { throw; }
@@ -57,7 +57,7 @@ private:
 };
 
 /// What a routine can `co_await`, besides another routine. Every wait lasts at least until the next frame or step.
-struct Wait : std::suspend_always {
+struct Wait : compat::suspend_always {
     enum class Kind { GameTime, RealTime, PhysicsStep };
 
     Kind kind = Kind::RealTime;
@@ -89,14 +89,14 @@ private:
     friend class Routine;
 
     /// The next to go on without waiting: a routine that has just been called, or the caller of one that has ended.
-    void HandOver(std::coroutine_handle<> next) {
+    void HandOver(compat::coroutine_handle<> next) {
         innermost = next;
         isHandingOver = true;
     }
 
     Component* owner;
     Routine root;
-    std::coroutine_handle<> innermost;
+    compat::coroutine_handle<> innermost;
     bool isHandingOver = false;
     Wait wait;
     long waitingSinceFrame = 0;

@@ -16,7 +16,7 @@ constexpr std::size_t MostRememberedWidths = 4000;
 
 class Face {
 public:
-    explicit Face(const char* asset) {
+    explicit Face(std::string_view asset) {
         const auto file = RequiredAssetPath(asset);
         if (TTF_Init() == 0) font = TTF_OpenFont(file.c_str(), MeasuringSize);
         if (!font) throw std::runtime_error("damaged asset " + file.string());
@@ -51,14 +51,18 @@ private:
 
 Face& FaceOf(bool isBold) {
     if (isBold) {
-        static Face bold("Fonts/Andika-Bold.ttf");
+        static Face bold(Font::File(true));
         return bold;
     }
-    static Face regular("Fonts/Andika-Regular.ttf");
+    static Face regular(Font::File(false));
     return regular;
 }
 
 }  // namespace
+
+std::string_view Font::File(bool isBold) {
+    return isBold ? "Fonts/Andika-Bold.ttf" : "Fonts/Andika-Regular.ttf";
+}
 
 float Font::Width(std::string_view line) const {
     return line.empty() ? 0 : FaceOf(isBold).Width(std::string(line)) * size;

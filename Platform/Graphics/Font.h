@@ -16,6 +16,9 @@ struct Font {
 
     float LineHeight() const { return size * 1.22f; }
 
+    /// The asset that holds its letters.
+    static std::string_view File(bool isBold);
+
     /// In canvas pixels, the same on every screen.
     float Width(std::string_view line) const;
 

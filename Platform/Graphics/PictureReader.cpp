@@ -37,7 +37,7 @@ struct PictureReader::State {
     std::vector<std::packaged_task<Pixels()>> readings;
     std::vector<std::future<Pixels>> results;
     std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> threads;
+    std::vector<compat::jthread> threads;
 };
 
 PictureReader::PictureReader(std::vector<PictureFile> wanted) : state(std::make_unique<State>()) {

@@ -193,6 +193,20 @@ mergeInto(LibraryManager.library, {
   $SalitaScreen: {
     wasHidden: false,
 
+    // The screen's own, up to 1.6 device pixels to one of the game's canvas pixels (1280 by 720 at the least), however
+    // the tablet is turned. A sharper screen would cost the tablet's graphics up to four times the pixels of a plain
+    // one of its size, for pictures whose sharp copies are drawn at 2 and text that reads as well at 1.6; never fewer
+    // than one to one.
+    pixelRatio: function () {
+      return Math.min(devicePixelRatio || 1, Math.max(1, 1.6 / SalitaScreen.pageScale(1)));
+    },
+
+    // The page's pixels, or the canvas's at that ratio, to one of the game's canvas pixels, however it is turned.
+    pageScale: function (ratio) {
+      var width = innerWidth * ratio, height = innerHeight * ratio;
+      return Math.min(Math.max(width, height) / 1280, Math.min(width, height) / 720);
+    },
+
     sound: function () {
       return Module['SDL2'] && Module['SDL2'].audioContext;
     },
@@ -231,5 +245,13 @@ mergeInto(LibraryManager.library, {
     var was = SalitaScreen.wasHidden;
     SalitaScreen.wasHidden = false;
     return was;
+  },
+
+  // The canvas's pixels to one of the page's, which SDL asks for as it sizes the canvas and at each resize.
+  emscripten_get_device_pixel_ratio__deps: ['$SalitaScreen'],
+  emscripten_get_device_pixel_ratio__proxy: 'sync',
+  emscripten_get_device_pixel_ratio__sig: 'd',
+  emscripten_get_device_pixel_ratio: function () {
+    return SalitaScreen.pixelRatio();
   },
 });

@@ -3,13 +3,12 @@
 // by one more, so that the last change always reaches the storage.
 mergeInto(LibraryManager.library, {
   $SalitaStorage__deps: ['$FS', '$IDBFS'],
-  $SalitaStorage__postset: 'addOnPreRun(SalitaStorage.restore);',
+  // Restored while the program itself is still being compiled, which the game waits for anyway.
+  $SalitaStorage__postset: 'if (!ENVIRONMENT_IS_PTHREAD) SalitaStorage.restore();',
   $SalitaStorage: {
     folder: '/salita',
     changedAt: 0,  // of the oldest change that no copy has taken yet
     copyingFrom: 0,  // the same for the copy under way
-    // How long each change took to be safe in the storage, measured from the change (seconds).
-    kept: {count: 0, last: 0, longest: 0, failures: 0},
 
     restore: function () {
       // What the storage has written counts as written once the disk has it, not once it is in the browser's cache.
@@ -21,9 +20,8 @@ mergeInto(LibraryManager.library, {
         };
       }
       addEventListener('beforeunload', function (event) {
-        if (SalitaStorage.changedAt || SalitaStorage.copyingFrom) event.preventDefault();
+        if (!SalitaStorage.isSaved()) event.preventDefault();
       });
-      Module['salitaStorage'] = SalitaStorage.kept;
       FS.mkdir(SalitaStorage.folder);
       FS.mount(IDBFS, {}, SalitaStorage.folder);
       addRunDependency('salita-storage');
@@ -52,21 +50,18 @@ mergeInto(LibraryManager.library, {
     keep: function () {
       if (!SalitaStorage.changedAt) SalitaStorage.changedAt = performance.now();
       if (SalitaStorage.copyingFrom) return;
-      var changedAt = SalitaStorage.copyingFrom = SalitaStorage.changedAt;
+      SalitaStorage.copyingFrom = SalitaStorage.changedAt;
       SalitaStorage.changedAt = 0;
       FS.syncfs(false, function (error) {
         SalitaStorage.copyingFrom = 0;
-        var kept = SalitaStorage.kept;
-        if (error) {
-          kept.failures++;
-          SalitaStorage.fail('The browser refused to keep this game\'s progress', error);
-        } else {
-          kept.count++;
-          kept.last = (performance.now() - changedAt) / 1000;
-          kept.longest = Math.max(kept.longest, kept.last);
-        }
+        if (error) SalitaStorage.fail('The browser refused to keep this game\'s progress', error);
         if (SalitaStorage.changedAt) SalitaStorage.keep();
       });
+    },
+
+    // Whether everything saved is in the browser's storage.
+    isSaved: function () {
+      return !SalitaStorage.changedAt && !SalitaStorage.copyingFrom;
     },
 
     fail: function (what, error) {

@@ -1,8 +1,8 @@
 #include "Video/VideoPlayer.h"
 
 #include "Audio/Mixer.h"
-#include "Core/AssetPacks.h"
 #include "Core/Assets.h"
+#include "Engine/AssetPacks.h"
 #include "Engine/Time.h"
 #include "Graphics/Painter.h"
 #include "Video/TheoraDecoder.h"

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cctype>
 #include <future>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "Admin/Admin.h"
@@ -41,7 +43,6 @@ constexpr Kind Kinds[] = {
     {".webmanifest", "application/manifest+json", false},
     {".txt", "text/plain; charset=utf-8", false},
     {".wasm", "application/wasm", false},
-    {".data", "application/octet-stream", false},
     {".svg", "image/svg+xml", false},
     {".ico", "image/x-icon", false},
     {".png", "image/png", true},
@@ -70,23 +71,21 @@ const Kind& KindOf(const fs::path& file) {
     return kind == std::end(Kinds) ? Unknown : *kind;
 }
 
-/// Such as `salita.3f9a0c1d.wasm` or `title-3f9a0c1d7b2e.png`: a run of at least eight hexadecimal digits between
-/// dots, dashes or underscores, which the build changes whenever the content does.
-bool IsNamedByContent(const fs::path& file) {
-    const std::string name = file.filename().string();
-    std::size_t run = 0;
-    bool isWholeRun = true;
-    for (std::size_t i = 0; i <= name.size(); ++i) {
-        if (i == name.size() || name[i] == '.' || name[i] == '-' || name[i] == '_') {
-            if (run >= 8 && isWholeRun && i < name.size()) return true;
-            run = 0;
-            isWholeRun = true;
-        } else {
-            ++run;
-            isWholeRun = isWholeRun && std::isxdigit(static_cast<unsigned char>(name[i]));
+/// The files that the game's manifest (Tools/web-pack) says are named by their content, by address, with the manifest
+/// itself: any file at the top of the folder whose JSON has a list "named by content". A new version of such a file
+/// comes under a new name, so a browser may keep it for good.
+std::set<std::string> NamedByContent(const std::map<std::string, fs::path>& files) {
+    std::set<std::string> named;
+    for (const auto& [address, file] : files) {
+        if (address.find('/', 1) != std::string::npos || file.extension() != ".json") continue;
+        const auto manifest = nlohmann::json::parse(ReadWholeFile(file), nullptr, false);
+        if (!manifest.is_object() || !manifest.contains("named by content")) continue;
+        named.insert(address);
+        for (const auto& each : manifest["named by content"]) {
+            if (each.is_string()) named.insert("/" + each.get<std::string>());
         }
     }
-    return false;
+    return named;
 }
 
 std::string Gzip(std::string_view content) {
@@ -113,7 +112,7 @@ bool SavesEnough(std::size_t size, std::size_t compressed) {
     return compressed * 10 < size * 9;
 }
 
-/// A large file, such as the preloaded pictures and sounds, is judged by samples from all along it first, since
+/// A large file, such as a pack of pictures and sounds, is judged by samples from all along it first, since
 /// compressing what is compressed already would cost seconds at every start.
 bool IsWorthCompressing(std::string_view content) {
     constexpr std::size_t Samples = 8, Sample = 256 * 1024;
@@ -135,11 +134,11 @@ std::string ContentTag(std::string_view content) {
 
 }  // namespace
 
-WebFile LoadWebFile(const fs::path& file, const char* contentPolicy) {
+WebFile LoadWebFile(const fs::path& file, const char* contentPolicy, bool isNamedByContent) {
     const Kind& kind = KindOf(file);
     WebFile loaded{kind.contentType, ReadWholeFile(file)};
     loaded.contentPolicy = contentPolicy;
-    if (IsNamedByContent(file)) {
+    if (isNamedByContent) {
         loaded.cacheControl = "public, max-age=31536000, immutable";
     } else {
         loaded.cacheControl = "no-cache";
@@ -154,8 +153,8 @@ WebFile LoadWebFile(const fs::path& file, const char* contentPolicy) {
 
 namespace {
 
-WebFile LoadGameFile(const fs::path& file) {
-    return LoadWebFile(file, GamePolicy);
+WebFile LoadGameFile(const fs::path& file, bool isNamedByContent) {
+    return LoadWebFile(file, GamePolicy, isNamedByContent);
 }
 
 /// What the folder holds, by address, leaving out hidden files and any link that leads out of it.
@@ -189,13 +188,14 @@ std::map<std::string, fs::path> ListGameFiles(const fs::path& folder) {
 }
 
 /// Read and compressed once, on as many threads as there are cores.
-std::vector<WebFile> LoadGameFiles(const std::vector<fs::path>& files) {
+std::vector<WebFile> LoadGameFiles(const std::vector<fs::path>& files, const std::vector<bool>& areNamedByContent) {
     std::vector<WebFile> loaded(files.size());
     std::atomic<std::size_t> next = 0;
     std::vector<std::future<void>> workers;
     for (unsigned i = 0; i < std::max(1U, std::thread::hardware_concurrency()); ++i) {
         workers.push_back(std::async(std::launch::async, [&] {
-            for (std::size_t each; (each = next++) < files.size();) loaded[each] = LoadGameFile(files[each]);
+            for (std::size_t each; (each = next++) < files.size();)
+                loaded[each] = LoadGameFile(files[each], areNamedByContent[each]);
         }));
     }
     for (auto& worker : workers) worker.get();
@@ -205,11 +205,15 @@ std::vector<WebFile> LoadGameFiles(const std::vector<fs::path>& files) {
 void AddGame(Website& website, const fs::path& folder) {
     std::vector<std::string> addresses;
     std::vector<fs::path> files;
-    for (auto& [address, file] : ListGameFiles(folder)) {
+    std::vector<bool> areNamedByContent;
+    const auto listed = ListGameFiles(folder);
+    const auto named = NamedByContent(listed);
+    for (auto& [address, file] : listed) {
         addresses.push_back(address);
         files.push_back(file);
+        areNamedByContent.push_back(named.contains(address));
     }
-    auto loaded = LoadGameFiles(files);
+    auto loaded = LoadGameFiles(files, areNamedByContent);
     std::size_t bytes = 0, sent = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
         bytes += loaded[i].content.size();

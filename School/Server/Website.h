@@ -23,9 +23,9 @@ struct WebFile {
 /// By the path of their address.
 using Website = std::map<std::string, WebFile, std::less<>>;
 
-/// A file as the game's are sent: compressed where that pays, and checked again on each visit unless its name holds
-/// a hash of its content.
-WebFile LoadWebFile(const std::filesystem::path& file, const char* contentPolicy);
+/// A file as the game's are sent: compressed where that pays, and checked again on each visit unless it is named by its
+/// content, so that a new version comes under a new name.
+WebFile LoadWebFile(const std::filesystem::path& file, const char* contentPolicy, bool isNamedByContent = false);
 
 /// The school's own pages, for guardians and teachers, and what they show, read from the assets.
 Website LoadSchoolSite();

@@ -108,12 +108,13 @@ protected:
         {"salita.js", Repeated("var Module = {};\n")},
         // A module with nothing but a custom section of 3,200 zeros.
         {"salita.3f9a0c1d7b.wasm", std::string("\0asm\1\0\0\0\0\x82\x19\1x", 13) + Repeated(std::string(16, '\0'))},
-        {"salita.data", Noise(4096)},
+        {"salita.pack", Noise(4096)},
         {"Art/title-0123abcd.png", Repeated("\x89PNG not compressed again")},
-        {"Sound/tap.ogg", Repeated("OggS not compressed again")},
+        {"Sound/tap-89abcdef.ogg", Repeated("OggS not compressed again")},  // a name that its manifest does not list
         {"Fonts/andika.ttf", Repeated("glyphs ")},
-        {"Big/levels.data", Repeated("level ", 1'500'000)},
-        {"Big/pictures.data", Noise(9'000'000)},
+        {"Big/levels.pack", Repeated("level ", 1'500'000)},
+        {"Big/pictures.pack", Noise(9'000'000)},
+        {"manifest-fedcba98.json", R"({"named by content": ["salita.3f9a0c1d7b.wasm", "Art/title-0123abcd.png"]})"},
         {"isolated.html", R"(<!doctype html><meta charset="utf-8"><title>Isolated</title><script>
             (async () => {
                 const { instance } = await WebAssembly.instantiateStreaming(fetch("salita.3f9a0c1d7b.wasm"));
@@ -145,12 +146,13 @@ TEST_F(GameServing, EachFileHasItsTypeIsolationCachingAndCompression) {
              Expected{"/index.html", "index.html", "text/html; charset=utf-8", false, true},
              Expected{"/salita.js", "salita.js", "text/javascript; charset=utf-8", false, true},
              Expected{"/salita.3f9a0c1d7b.wasm", "salita.3f9a0c1d7b.wasm", "application/wasm", true, true},
-             Expected{"/salita.data", "salita.data", "application/octet-stream", false, false},
+             Expected{"/salita.pack", "salita.pack", "application/octet-stream", false, false},
              Expected{"/Art/title-0123abcd.png", "Art/title-0123abcd.png", "image/png", true, false},
-             Expected{"/Sound/tap.ogg", "Sound/tap.ogg", "audio/ogg", false, false},
+             Expected{"/Sound/tap-89abcdef.ogg", "Sound/tap-89abcdef.ogg", "audio/ogg", false, false},
              Expected{"/Fonts/andika.ttf", "Fonts/andika.ttf", "font/ttf", false, true},
-             Expected{"/Big/levels.data", "Big/levels.data", "application/octet-stream", false, true},
-             Expected{"/Big/pictures.data", "Big/pictures.data", "application/octet-stream", false, false},
+             Expected{"/Big/levels.pack", "Big/levels.pack", "application/octet-stream", false, true},
+             Expected{"/Big/pictures.pack", "Big/pictures.pack", "application/octet-stream", false, false},
+             Expected{"/manifest-fedcba98.json", "manifest-fedcba98.json", "application/json", true, false},
          }) {
         SCOPED_TRACE(path);
         const auto answer = Fetch(server.Address(), "GET", path, "Accept-Encoding: deflate, gzip;q=0.8, br\r\n");
@@ -179,11 +181,11 @@ TEST_F(GameServing, ATabletOnASlowLinkGetsALargeFileWholeAndMayAskAgainOnTheSame
     };
     const Server server(store, {.game = game, .patience = Patience, .patienceClock = clock});
     const RawClient tablet(server.Address(), "127.0.0.1", 16384);
-    const std::string request = "GET /Big/pictures.data HTTP/1.1\r\nHost: school\r\n\r\n";
+    const std::string request = "GET /Big/pictures.pack HTTP/1.1\r\nHost: school\r\n\r\n";
     const auto takeAnswer = [&](int slowPieces) {
         std::string text;
         for (int pieces = 1; text.find("\r\n\r\n") == std::string::npos ||
-                             text.size() - text.find("\r\n\r\n") - 4 < files.at("Big/pictures.data").size();
+                             text.size() - text.find("\r\n\r\n") - 4 < files.at("Big/pictures.pack").size();
              ++pieces) {
             const std::string piece = tablet.Receive();
             if (piece.empty()) break;  // the server hung up
@@ -199,12 +201,12 @@ TEST_F(GameServing, ATabletOnASlowLinkGetsALargeFileWholeAndMayAskAgainOnTheSame
     ASSERT_TRUE(tablet.Send(request));
     const std::string first = takeAnswer(8);
     EXPECT_THAT(first, testing::StartsWith("HTTP/1.1 200"));
-    EXPECT_TRUE(first.ends_with(files.at("Big/pictures.data")));
+    EXPECT_TRUE(first.ends_with(files.at("Big/pictures.pack")));
 
     ASSERT_TRUE(tablet.Send(request));
     const std::string second = takeAnswer(0);
     EXPECT_THAT(second.substr(0, 300), testing::StartsWith("HTTP/1.1 200"));
-    EXPECT_TRUE(second.ends_with(files.at("Big/pictures.data")));
+    EXPECT_TRUE(second.ends_with(files.at("Big/pictures.pack")));
 
     // Once it has its answer, a connection that asks nothing more still has only the server's patience.
     WaitFor("the server to hang up on an idle connection", [&] {

@@ -35,7 +35,7 @@ bool FaultyTransport::IsHeld() const {
     return isHeld;
 }
 
-Response FaultyTransport::Exchange(const Request& request, std::stop_token giveUp) {
+Response FaultyTransport::Exchange(const Request& request, compat::stop_token giveUp) {
     std::unique_lock lock(mutex);
     requests.push_back(request);
     const auto chosen = faults.find(requests.size());
@@ -53,7 +53,7 @@ Response FaultyTransport::Exchange(const Request& request, std::stop_token giveU
     return Response::Failure(CloudError::TimedOut, "The school did not answer in time.");
 }
 
-Response FaultyTransport::Forward(const Request& request, std::stop_token giveUp) {
+Response FaultyTransport::Forward(const Request& request, compat::stop_token giveUp) {
     return school ? school->Exchange(request, giveUp) : Response();
 }
 

@@ -35,14 +35,14 @@ public:
 
     std::vector<Request> Requests() const;
 
-    Response Exchange(const Request& request, std::stop_token giveUp) override;
+    Response Exchange(const Request& request, compat::stop_token giveUp) override;
     CloudStatus CheckDependencies() override { return school ? school->CheckDependencies() : CloudStatus(); }
     std::string SignUpAddress() override { return school ? school->SignUpAddress() : ""; }
     std::optional<DemoAccount> FindDemoAccount() override { return school ? school->FindDemoAccount() : std::nullopt; }
     bool IsHeld() const override;
 
 private:
-    Response Forward(const Request& request, std::stop_token giveUp);
+    Response Forward(const Request& request, compat::stop_token giveUp);
 
     const std::unique_ptr<Transport> school;
     mutable std::mutex mutex;

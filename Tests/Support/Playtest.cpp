@@ -7,6 +7,7 @@
 #include "StudentSystem/PreferenceKeys.h"
 #include "StudentSystem/StudentAccountDatabase.h"
 #include "Support/LayoutAudit.h"
+#include "Support/SceneAssets.h"
 #include "Ui/Label.h"
 #include "Ui/TextInput.h"
 
@@ -34,6 +35,7 @@ void Playtest::Start() {
     auto transport = std::make_unique<FaultyTransport>(OpenEmbeddedSchool(Folder()));
     school = transport.get();
     game = std::make_unique<Game>(Folder(), std::move(transport), randomSeed);
+    SceneAssets::GameStarted();
     game->cloud.SetClock([&clock = game->engine.runtime.clock] { return CloudClient::Duration(clock.realNow); });
 
     Engine& engine = game->engine;
@@ -81,6 +83,7 @@ void Playtest::Build(std::function<void(Scene&)> build, std::string sceneName) {
 void Playtest::Frame(float seconds) {
     if (game->cloud.HasPending()) game->cloud.WaitUntilIdle(std::chrono::seconds(120));
     game->engine.Frame(seconds);
+    SceneAssets::AfterFrame(game->engine);
     if (afterFrame) afterFrame();
 }
 

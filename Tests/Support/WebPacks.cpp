@@ -1,7 +1,5 @@
 #include "Support/WebPacks.h"
 
-#include <fnmatch.h>
-
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -13,33 +11,34 @@ namespace salita {
 
 WebPacks::WebPacks() {
     std::ifstream file(PACKS_FILE);
-    const auto table = nlohmann::json::parse(file);
-    for (const auto& group : table.at("groups")) {
+    const auto rules = nlohmann::json::parse(file);
+    for (const auto& group : rules.at("groups")) {
         groups.push_back({group.at("name").get<std::string>(), group.at("scenes").get<std::vector<std::string>>(),
-                          group.at("files").get<std::vector<std::string>>()});
+                          group.at("needs").get<std::vector<std::string>>()});
     }
-}
-
-std::string WebPacks::GroupOf(std::string_view asset) const {
-    const std::string name(asset);
-    for (const Group& group : groups) {
-        for (const std::string& pattern : group.files) {
-            if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0) return group.name;
+    for (const auto& [name, pack] : rules.at("packs").items()) {
+        for (const auto& entry : pack.at("files")) {
+            packOf[entry.at(0).get<std::string>()] = {pack.at("group").get<std::string>(),
+                                                      pack.at("sharp").get<bool>()};
         }
     }
-    return "common";
+    sharpScaleAbove = rules.at("sharp").at("scale above").get<float>();
+}
+
+std::string WebPacks::GroupOf(const std::string& asset) const {
+    const auto found = packOf.find(asset);
+    return found == packOf.end() ? "" : found->second.first;
+}
+
+bool WebPacks::IsSharpCopy(const std::string& asset) const {
+    const auto found = packOf.find(asset);
+    return found != packOf.end() && found->second.second;
 }
 
 std::vector<std::string> WebPacks::GroupsNeededBy(std::string_view scene) const {
     const auto own = std::ranges::find_if(
         groups, [&](const Group& group) { return std::ranges::find(group.scenes, scene) != group.scenes.end(); });
-    if (own == groups.end()) return {};
-    // The title's, the sign-in's and the common pack come in turn; a level needs all three and its own.
-    const auto common = std::ranges::find(groups, "common", &Group::name);
-    std::vector<std::string> needed;
-    for (auto group = groups.begin(); group <= std::min(own, common); ++group) needed.push_back(group->name);
-    if (own > common) needed.push_back(own->name);
-    return needed;
+    return own == groups.end() ? std::vector<std::string>{} : own->needs;
 }
 
 std::vector<std::string> WebPacks::MissingPictures(const Engine& engine, std::string_view scene) const {
@@ -48,7 +47,7 @@ std::vector<std::string> WebPacks::MissingPictures(const Engine& engine, std::st
     if (needed.empty()) return missing;
     for (const PictureFile& picture : engine.PicturesInUse()) {
         const std::string asset = "Art/" + picture.sprite.Name();
-        if (std::ranges::find(needed, GroupOf(asset)) == needed.end()) missing.push_back(asset);
+        if (std::ranges::find(needed, GroupOf(asset + "@1x.png")) == needed.end()) missing.push_back(asset);
     }
     return missing;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,9 +10,9 @@ namespace salita {
 
 class Engine;
 
-/// The groups of scenes whose files the web game fetches together (App/Web/packs.json). In a browser a scene opens
-/// once the packs of its own group and of those before it have come, so a picture that it shows from any other pack
-/// stops the game there whenever that pack has not come yet.
+/// The groups of scenes whose files the web game fetches together, as Tools/web-pack lays out their packs and writes
+/// their rules (from App/Web/packs.json). In a browser a scene opens once the packs of the groups that it waits for
+/// have come, so a picture that it shows from any other pack stops the game there whenever that pack has not come yet.
 class WebPacks {
 public:
     WebPacks();
@@ -22,16 +23,24 @@ public:
     /// The pictures that the engine has in use, for the scene that it shows, which those packs lack.
     std::vector<std::string> MissingPictures(const Engine& engine, std::string_view scene) const;
 
-private:
-    /// The group whose pack holds the asset: the first that lists it, or "common".
-    std::string GroupOf(std::string_view asset) const;
+    /// The rule by which the page fetches the sharp copies: for a screen of more device pixels to a canvas pixel.
+    float SharpScaleAbove() const { return sharpScaleAbove; }
 
+    /// The group whose packs hold the asset (a picture with its density: `Art/name@1x.png`), or "" for none.
+    std::string GroupOf(const std::string& asset) const;
+
+    /// Whether the asset is in a pack of sharp copies, which only a dense screen fetches.
+    bool IsSharpCopy(const std::string& asset) const;
+
+private:
     struct Group {
         std::string name;
         std::vector<std::string> scenes;
-        std::vector<std::string> files;  // asset names without their density, or patterns with *
+        std::vector<std::string> needs;
     };
     std::vector<Group> groups;
+    std::map<std::string, std::pair<std::string, bool>, std::less<>> packOf;  // asset: its group, and if sharp
+    float sharpScaleAbove = 0;
 };
 
 /// Looks, every few frames of play, at what the open scene shows, and keeps each picture that its packs lack.

@@ -19,7 +19,7 @@ public:
 
     /// Sends one request and waits for its answer, or until `giveUp` is signalled. The client calls it on its own
     /// thread, one request at a time.
-    virtual Response Exchange(const Request& request, std::stop_token giveUp) = 0;
+    virtual Response Exchange(const Request& request, compat::stop_token giveUp) = 0;
 
     /// The client's start-up check: whether what this way to the school needs on the device is in place. It never
     /// asks a school over the network, so that a game opened without one starts as it would with it, and learns of

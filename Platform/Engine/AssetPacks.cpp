@@ -1,4 +1,4 @@
-#include "Core/AssetPacks.h"
+#include "Engine/AssetPacks.h"
 
 namespace salita::AssetPacks {
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "Core/AssetPacks.h"
+#include "Engine/AssetPacks.h"
 
 // AssetPacksBrowser.js
 extern "C" int salita_assets_ready(const char* scene, float screenScale);
