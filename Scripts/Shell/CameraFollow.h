@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Component.h"
+#include "Physics/Collider.h"
 
 namespace salita {
 
@@ -15,11 +16,20 @@ public:
     float maxY = 0;
     Vec2 offset;
 
+    /// Where the target stands on a step above a floor that lies within `floorReach` on either side and no deeper than
+    /// `floorDepth` below its feet, the camera frames it as if it stood on the lowest such floor, so that what stands
+    /// there keeps its place on the screen. No `floorLayers`, no steps.
+    LayerMask floorLayers = 0;
+    float floorReach = 0;
+    float floorDepth = 0;
+    float targetHalfHeight = 0;  // from its position to its feet
+
     /// Where the camera is heading. Needs a target.
     Vec2 WantedPosition() const;
 
 private:
     void OnLateFrame() override;
+    float LowestFloorInSight(Vec2 feet) const;
 };
 
 }  // namespace salita

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <set>
 
 #include "Gameplay/Bosses/Boss.h"
@@ -96,7 +98,6 @@ TEST_F(Playthrough, APanelTakesTheKeyboardFromDudeAndTheWordBox) {
 }
 
 // Every chapter's play, with the HUD looked over at each shape of screen every tenth of a second.
-// Wherever the camera stands, whether Dude is near the thing or far from it.
 // Wherever he walks or stands, what lies ahead of him and what he looks up at, whether he is near it or far from it.
 // The chapters whose scenes have not yet been laid out for the whole screen are looked at within a jump of Dude.
 TEST_F(Playthrough, NothingDudeMustReachLiesUnderAButtonAsTheCameraFollowsHim) {
@@ -128,7 +129,7 @@ TEST_F(Playthrough, NothingDudeMustReachLiesUnderAButtonAsTheCameraFollowsHim) {
         game.GetEngine().screen.pixels = Screen::LeastCanvas;
     };
     for (const Chapter chapter : {Chapter{"Level1", PlayLevel1, WholeScreen},
-                                  {"Level2", PlayLevel2, AJump},
+                                  {"Level2", PlayLevel2, WholeScreen},
                                   {"Level3", PlayLevel3, AJump},
                                   {"Level4", PlayLevel4, AJump},
                                   {"Level5", PlayLevel5, AJump}}) {
@@ -137,7 +138,7 @@ TEST_F(Playthrough, NothingDudeMustReachLiesUnderAButtonAsTheCameraFollowsHim) {
         chapter.play(game);
     }
     game.afterFrame = nullptr;
-    EXPECT_THAT(flaws, testing::IsEmpty());
+    EXPECT_TRUE(flaws.empty()) << fmt::format("{}", fmt::join(flaws, "\n"));
 }
 
 }  // namespace

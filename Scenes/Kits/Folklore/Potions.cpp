@@ -73,7 +73,8 @@ void AddRecipePanel(Level& level, Sirena& sirena, const Recipe& recipe) {
                 modal.root);
     sirena.recipePanel = modal.root;
 
-    Button& open = AddRoundButton(level.hud.canvas, "Recipe", "recipe", {Anchor::TopRight, {-68, -180}}, Theme::Gold);
+    // Under the coins, behind Dude as he goes: under the pause button, it hid the herbs on a crag ahead.
+    Button& open = AddRoundButton(level.hud.canvas, "Recipe", "recipe", {Anchor::TopLeft, {68, -150}}, Theme::Gold);
     OnClick(open, sirena, &Sirena::ShowRecipePanel);
     level.continueButton.onClick.Add(open, [&open] { Hide(&open); });
 }

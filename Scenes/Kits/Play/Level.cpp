@@ -28,9 +28,17 @@ CameraFollow& AddCamera(Scene& scene, const LevelPlan& plan, Object& dude) {
     auto& follow = camera.Add<CameraFollow>();
     follow.target = dude;
     follow.offset = {1, 1.2f};
+    // On a step less than a jump high, the floor around it, its bins and its plants stay above the direction pad and
+    // the jump button.
+    follow.floorLayers = Layer::Floor;
+    follow.floorReach = 6;
+    follow.floorDepth = 1.8f;
+    follow.targetHalfHeight = Dude::HalfHeight;
     follow.minX = HomeView.x;
     follow.maxX = plan.width - HomeView.x;
-    follow.minY = plan.lowest + HomeView.y;
+    // Standing on the lowest floor, Dude is framed as on any ledge: his feet above the direction pad and the jump
+    // button.
+    follow.minY = plan.lowest + Dude::HalfHeight + follow.offset.y;
     follow.maxY = std::max(follow.minY, plan.height - 3.5f);
     camera.SetPosition(follow.WantedPosition());
     return follow;

@@ -96,6 +96,40 @@ TEST(CameraFollow, BoundsThatCrossHoldItAtTheLowerOneWhereverTheTargetGoes) {
     }
 }
 
+// A floor from -30 to 30 at height 0, and a step on it from -halfWidth to halfWidth, on which the target stands.
+TEST(CameraFollow, OnAStepLowerThanItsDepthItFramesTheTargetAsIfOnTheFloorBelow) {
+    constexpr LayerMask Floors = 1 << 3;
+    struct Step {
+        float height, halfWidth, cameraY;
+    };
+    for (const Step step : {Step{1.2f, 1, 1.0f}, {1.8f, 1, 1.0f}, {2.5f, 1, 3.5f}, {1.2f, 8, 2.2f}}) {
+        SCOPED_TRACE(fmt::format("{} high, {} wide", step.height, 2 * step.halfWidth));
+        Playtest game;
+        game.Build([step](Scene& scene) {
+            const auto addBlock = [&](Rect box) {
+                auto& block = scene.Add("Block", box.Centre()).Add<Collider>();
+                block.size = box.Size();
+                block.layer = Floors;
+            };
+            addBlock({{-30, -1}, {30, 0}});
+            addBlock({{-step.halfWidth, 0}, {step.halfWidth, step.height}});
+            auto& follow = AddCameraFollowing(scene, {0, step.height + 0.8f});
+            follow.minX = -100;
+            follow.maxX = 100;
+            follow.minY = -100;
+            follow.maxY = 100;
+            follow.offset = {0, 0.2f};
+            follow.floorLayers = Floors;
+            follow.floorReach = 6;
+            follow.floorDepth = 1.8f;
+            follow.targetHalfHeight = 0.8f;
+        });
+        game.Run(4);
+
+        EXPECT_NEAR(game.Find("Camera").Position().y, step.cameraY, 0.01);
+    }
+}
+
 TEST(Effects, APauseHoldsTheCloudsButNotThePulse) {
     Playtest game;
     game.Build([](Scene& scene) {
