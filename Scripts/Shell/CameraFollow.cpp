@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/Screen.h"
 #include "Engine/Time.h"
 #include "Physics/Physics.h"
 
@@ -22,9 +23,13 @@ float CameraFollow::LowestFloorInSight(Vec2 feet) const {
 Vec2 CameraFollow::WantedPosition() const {
     const Vec2 position = target->DrawnPose().position;
     Vec2 aim = position + offset;
-    if (floorLayers) {
-        const Vec2 feet = position - Vec2{0, targetHalfHeight};
-        aim.y -= feet.y - LowestFloorInSight(feet);
+    const Vec2 feet = position - Vec2{0, targetHalfHeight};
+    const float floor = floorLayers ? LowestFloorInSight(feet) : feet.y;
+    if (framesFeetAt > 0) {
+        const float view = Screen::Current().Canvas().Size().y / Screen::PixelsPerUnit;
+        aim.y = std::fmax(floor, lowestFloor) + view / 2 - framesFeetAt;
+    } else {
+        aim.y -= feet.y - floor;
     }
     return {Clamp(aim.x, minX, maxX), Clamp(aim.y, minY, maxY)};
 }

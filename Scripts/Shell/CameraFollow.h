@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "Engine/Component.h"
 #include "Physics/Collider.h"
 
@@ -15,6 +17,12 @@ public:
     float minY = 0;
     float maxY = 0;
     Vec2 offset;
+
+    /// With `framesFeetAt`, in place of `offset.y`: the target's feet show that far above the screen's bottom (in world
+    /// units) whatever the screen's shape, so that a taller screen shows more above them. Never lower than
+    /// `lowestFloor`.
+    float framesFeetAt = 0;
+    float lowestFloor = -INFINITY;
 
     /// Where the target stands on a step above a floor that lies within `floorReach` on either side and no deeper than
     /// `floorDepth` below its feet, the camera frames it as if it stood on the lowest such floor, so that what stands

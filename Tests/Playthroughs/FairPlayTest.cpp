@@ -11,6 +11,7 @@
 #include "Playthroughs/Level2Steps.h"
 #include "Playthroughs/Level3Steps.h"
 #include "Playthroughs/MountainSteps.h"
+#include "Shell/CameraFollow.h"
 #include "Support/LayoutAudit.h"
 #include "Ui/TextInput.h"
 
@@ -120,13 +121,19 @@ TEST_F(Playthrough, NothingDudeMustReachLiesUnderAButtonAsTheCameraFollowsHim) {
         const bool isSettled = std::abs(camera.y - std::exchange(cameraBefore, camera).y) < 0.05f;
         if (!movement.IsGrounded() || movement.IsClimbing() || !isSettled || game.Dude().Parent()) return;
         const bool facesLeft = game.Dude().Get<SpriteRenderer>()->flipX;
+        // The camera of each shape of screen stands where it would have come to rest on that screen.
+        Object& lens = Camera::Main()->Owner();
+        const auto* follow = lens.Get<CameraFollow>();
+        const Vec2 wanted = follow->WantedPosition();
         for (const Vec2 shape : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}}) {
             game.GetEngine().screen.pixels = shape;
+            lens.SetPosition(camera + follow->WantedPosition() - wanted);
             for (const std::string& flaw : TargetsUnderTheHud(game.Feet(), facesLeft, reach))
                 flaws.insert(fmt::format("{} at {}×{}, Dude at x {:.0f}: {}", ActiveSceneName(), shape.x, shape.y,
                                          game.Feet().x, flaw));
         }
         game.GetEngine().screen.pixels = Screen::LeastCanvas;
+        lens.SetPosition(camera);
     };
     for (const Chapter chapter : {Chapter{"Level1", PlayLevel1, WholeScreen},
                                   {"Level2", PlayLevel2, WholeScreen},

@@ -73,8 +73,8 @@ void AddRecipePanel(Level& level, Sirena& sirena, const Recipe& recipe) {
                 modal.root);
     sirena.recipePanel = modal.root;
 
-    // Under the coins, behind Dude as he goes: under the pause button, it hid the herbs on a crag ahead.
-    Button& open = AddRoundButton(level.hud.canvas, "Recipe", "recipe", {Anchor::TopLeft, {68, -150}}, Theme::Gold);
+    // Beside the coins, as high as the pause button: under it, it hid the herbs on a crag or a shelf.
+    Button& open = AddRoundButton(level.hud.canvas, "Recipe", "recipe", {Anchor::TopLeft, {204, -70}}, Theme::Gold);
     OnClick(open, sirena, &Sirena::ShowRecipePanel);
     level.continueButton.onClick.Add(open, [&open] { Hide(&open); });
 }

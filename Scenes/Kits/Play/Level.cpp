@@ -2,6 +2,7 @@
 
 #include "Classroom/ChapterRunManager.h"
 #include "Classroom/ChapterStarter.h"
+#include "Engine/Screen.h"
 #include "Gameplay/Layers.h"
 #include "Gameplay/Player/PlayerThoughtBubble.h"
 #include "Graphics/Camera.h"
@@ -27,19 +28,20 @@ CameraFollow& AddCamera(Scene& scene, const LevelPlan& plan, Object& dude) {
     camera.Add<Camera>();
     auto& follow = camera.Add<CameraFollow>();
     follow.target = dude;
-    follow.offset = {1, 1.2f};
-    // On a step less than a jump high, the floor around it, its bins and its plants stay above the direction pad and
-    // the jump button.
-    follow.floorLayers = Layer::Floor;
-    follow.floorReach = 6;
-    follow.floorDepth = 1.8f;
+    follow.offset.x = 1;
+    // His feet just above the direction pad and the jump button on every screen, on the lowest floor too; a taller
+    // screen shows more of what is above him, where the ledges, boughs and signs ahead stand.
+    follow.framesFeetAt = 216 / Screen::PixelsPerUnit;
+    follow.lowestFloor = plan.lowest;
     follow.targetHalfHeight = Dude::HalfHeight;
+    // On a step less than a jump high, the floor around it, its bins and its plants stay where they were.
+    follow.floorLayers = Layer::Floor;
+    follow.floorReach = 7;
+    follow.floorDepth = 1.8f;
     follow.minX = HomeView.x;
     follow.maxX = plan.width - HomeView.x;
-    // Standing on the lowest floor, Dude is framed as on any ledge: his feet above the direction pad and the jump
-    // button.
-    follow.minY = plan.lowest + Dude::HalfHeight + follow.offset.y;
-    follow.maxY = std::max(follow.minY, plan.height - 3.5f);
+    follow.minY = -INFINITY;
+    follow.maxY = plan.height - 3.5f;
     camera.SetPosition(follow.WantedPosition());
     return follow;
 }

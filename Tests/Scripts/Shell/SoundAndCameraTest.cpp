@@ -96,6 +96,34 @@ TEST(CameraFollow, BoundsThatCrossHoldItAtTheLowerOneWhereverTheTargetGoes) {
     }
 }
 
+TEST(CameraFollow, FramesTheFeetAsHighAboveTheBottomOnEveryScreenButNeverBelowTheLowestFloor) {
+    struct Case {
+        Vec2 screen;
+        float lowestFloor, feetOnScreen;  // canvas pixels above the bottom
+    };
+    for (const Case framing : {Case{{1280, 720}, -10, 216},
+                               {{1024, 768}, -10, 216},
+                               {{2400, 1080}, -10, 216},
+                               {{1280, 720}, 6, 144},
+                               {{1024, 768}, 6, 144}}) {
+        SCOPED_TRACE(fmt::format("{}×{}, lowest floor {}", framing.screen.x, framing.screen.y, framing.lowestFloor));
+        Playtest game;
+        game.GetEngine().screen.pixels = framing.screen;
+        game.Build([&](Scene& scene) {
+            auto& follow = AddCameraFollowing(scene, {0, 5.8f});
+            follow.maxX = 100;
+            follow.minY = -100;
+            follow.maxY = 100;
+            follow.framesFeetAt = 3;
+            follow.lowestFloor = framing.lowestFloor;
+            follow.targetHalfHeight = 0.8f;
+        });
+        game.Run(4);
+
+        EXPECT_NEAR(Camera::Main()->WorldToScreen({0, 5}).y, framing.feetOnScreen, 0.5f);
+    }
+}
+
 // A floor from -30 to 30 at height 0, and a step on it from -halfWidth to halfWidth, on which the target stands.
 TEST(CameraFollow, OnAStepLowerThanItsDepthItFramesTheTargetAsIfOnTheFloorBelow) {
     constexpr LayerMask Floors = 1 << 3;
