@@ -26,10 +26,13 @@ public:
 
     /// Where the target stands on a step above a floor that lies within `floorReach` on either side and no deeper than
     /// `floorDepth` below its feet, the camera frames it as if it stood on the lowest such floor, so that what stands
-    /// there keeps its place on the screen. No `floorLayers`, no steps.
+    /// there keeps its place on the screen. Higher up, it sinks by as much as lets that floor show `floorDrop` lower
+    /// than the target's own would, by `sinkLimit` at most. No `floorLayers`, no sinking.
     LayerMask floorLayers = 0;
     float floorReach = 0;
     float floorDepth = 0;
+    float floorDrop = 0;
+    float sinkLimit = 0;
     float targetHalfHeight = 0;  // from its position to its feet
 
     /// Where the camera is heading. Needs a target.
@@ -37,7 +40,7 @@ public:
 
 private:
     void OnLateFrame() override;
-    float LowestFloorInSight(Vec2 feet) const;
+    float FloorToFrame(Vec2 feet) const;
 };
 
 }  // namespace salita

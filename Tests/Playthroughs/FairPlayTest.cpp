@@ -99,7 +99,8 @@ TEST_F(Playthrough, APanelTakesTheKeyboardFromDudeAndTheWordBox) {
 }
 
 // Every chapter's play, with the HUD looked over at each shape of screen every tenth of a second.
-// Wherever he walks or stands, what lies ahead of him and what he looks up at, whether he is near it or far from it.
+// Wherever he walks or stands, what lies ahead of him, what he looks up at and what he looks down on from a ledge,
+// whether he is near it or far from it.
 // The chapters whose scenes have not yet been laid out for the whole screen are looked at within a jump of Dude.
 TEST_F(Playthrough, NothingDudeMustReachLiesUnderAButtonAsTheCameraFollowsHim) {
     constexpr float WholeScreen = INFINITY, AJump = 3.4f;

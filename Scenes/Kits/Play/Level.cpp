@@ -38,6 +38,10 @@ CameraFollow& AddCamera(Scene& scene, const LevelPlan& plan, Object& dude) {
     follow.floorLayers = Layer::Floor;
     follow.floorReach = 7;
     follow.floorDepth = 1.8f;
+    // From a ledge or a roof, the ground ahead and its signs show above the jump button; he stays clear of the pause
+    // button, and so does what hangs a jump above his ledge.
+    follow.floorDrop = 1;
+    follow.sinkLimit = 3.3f;
     follow.minX = HomeView.x;
     follow.maxX = plan.width - HomeView.x;
     follow.minY = -INFINITY;

@@ -124,13 +124,16 @@ TEST(CameraFollow, FramesTheFeetAsHighAboveTheBottomOnEveryScreenButNeverBelowTh
     }
 }
 
-// A floor from -30 to 30 at height 0, and a step on it from -halfWidth to halfWidth, on which the target stands.
-TEST(CameraFollow, OnAStepLowerThanItsDepthItFramesTheTargetAsIfOnTheFloorBelow) {
+// A floor from -30 to 30 at height 0, and a step on it from -halfWidth to halfWidth, on which the target stands: a step
+// sinks the camera by its height, a higher ledge by its height less the drop, as far as the limit, and so does a ledge
+// over a floor too deep to find.
+TEST(CameraFollow, OnAStepItFramesTheTargetAsIfOnTheFloorBelowAndOnALedgeItSinksTowardsIt) {
     constexpr LayerMask Floors = 1 << 3;
     struct Step {
         float height, halfWidth, cameraY;
     };
-    for (const Step step : {Step{1.2f, 1, 1.0f}, {1.8f, 1, 1.0f}, {2.5f, 1, 3.5f}, {1.2f, 8, 2.2f}}) {
+    for (const Step step :
+         {Step{1.2f, 1, 1.0f}, {1.8f, 1, 1.0f}, {2.5f, 1, 1.7f}, {4.3f, 1, 2.0f}, {6, 1, 3.7f}, {1.2f, 8, 2.2f}}) {
         SCOPED_TRACE(fmt::format("{} high, {} wide", step.height, 2 * step.halfWidth));
         Playtest game;
         game.Build([step](Scene& scene) {
@@ -150,6 +153,8 @@ TEST(CameraFollow, OnAStepLowerThanItsDepthItFramesTheTargetAsIfOnTheFloorBelow)
             follow.floorLayers = Floors;
             follow.floorReach = 6;
             follow.floorDepth = 1.8f;
+            follow.floorDrop = 1;
+            follow.sinkLimit = 3.3f;
             follow.targetHalfHeight = 0.8f;
         });
         game.Run(4);
