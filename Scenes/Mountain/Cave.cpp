@@ -19,7 +19,7 @@ constexpr Recipe CaveRecipe{2, 3, 1, 2};
 constexpr float Width = 160;
 
 // The heights of the floors and the roofs, from left to right.
-constexpr float Step = 1.2f, Landing = 3.8f, Crest = 9.6f, Terrace = 8.3f, Garden = 7, Shelf = 10.8f;
+constexpr float Step = 1.2f, Landing = 3.8f, Crest = 9.6f, Terrace = 8.6f, Garden = 7, Shelf = 10.8f;
 constexpr float TunnelRoof = 6.6f, ChasmRoof = 7.2f, HallRoof = 17.4f, GardenRoof = 14.2f, GrottoRoof = 13;
 
 /// Rock from the top of the level down to `underside`.

@@ -65,7 +65,7 @@ void AddWideChasm(Level& level) {
 }
 
 void AddLastCliff(Level& level) {
-    AddHiddenCoin(level, {58.45f, Ridge + 6.05f}, 5003);
+    AddHiddenCoin(level, {58.45f, Ridge + 4.9f}, 5003);
     AddScenery(level, "pine", {58.4f, Ridge}, {1.3f});
     AddSign(level, {61.6f, Ridge}, "Kulang ang isa? Pagpatungin ang dalawa!", "Things/stairs");
     AddScenery(level, "vines", {66.4f, Top}, {.depth = Depth::Props, .pivot = Pivot::Top});

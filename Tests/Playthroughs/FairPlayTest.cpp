@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <set>
 
 #include "Gameplay/Bosses/Boss.h"
@@ -9,6 +11,7 @@
 #include "Playthroughs/Level2Steps.h"
 #include "Playthroughs/Level3Steps.h"
 #include "Playthroughs/MountainSteps.h"
+#include "Shell/CameraFollow.h"
 #include "Support/LayoutAudit.h"
 #include "Ui/TextInput.h"
 
@@ -96,8 +99,8 @@ TEST_F(Playthrough, APanelTakesTheKeyboardFromDudeAndTheWordBox) {
 }
 
 // Every chapter's play, with the HUD looked over at each shape of screen every tenth of a second.
-// Wherever the camera stands, whether Dude is near the thing or far from it.
-// Wherever he walks or stands, what lies ahead of him and what he looks up at, whether he is near it or far from it.
+// Wherever he walks or stands, what lies ahead of him, what he looks up at and what he looks down on from a ledge,
+// whether he is near it or far from it.
 // The chapters whose scenes have not yet been laid out for the whole screen are looked at within a jump of Dude.
 TEST_F(Playthrough, NothingDudeMustReachLiesUnderAButtonAsTheCameraFollowsHim) {
     constexpr float WholeScreen = INFINITY, AJump = 3.4f;
@@ -119,16 +122,22 @@ TEST_F(Playthrough, NothingDudeMustReachLiesUnderAButtonAsTheCameraFollowsHim) {
         const bool isSettled = std::abs(camera.y - std::exchange(cameraBefore, camera).y) < 0.05f;
         if (!movement.IsGrounded() || movement.IsClimbing() || !isSettled || game.Dude().Parent()) return;
         const bool facesLeft = game.Dude().Get<SpriteRenderer>()->flipX;
+        // The camera of each shape of screen stands where it would have come to rest on that screen.
+        Object& lens = Camera::Main()->Owner();
+        const auto* follow = lens.Get<CameraFollow>();
+        const Vec2 wanted = follow->WantedPosition();
         for (const Vec2 shape : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}}) {
             game.GetEngine().screen.pixels = shape;
+            lens.SetPosition(camera + follow->WantedPosition() - wanted);
             for (const std::string& flaw : TargetsUnderTheHud(game.Feet(), facesLeft, reach))
                 flaws.insert(fmt::format("{} at {}×{}, Dude at x {:.0f}: {}", ActiveSceneName(), shape.x, shape.y,
                                          game.Feet().x, flaw));
         }
         game.GetEngine().screen.pixels = Screen::LeastCanvas;
+        lens.SetPosition(camera);
     };
     for (const Chapter chapter : {Chapter{"Level1", PlayLevel1, WholeScreen},
-                                  {"Level2", PlayLevel2, AJump},
+                                  {"Level2", PlayLevel2, WholeScreen},
                                   {"Level3", PlayLevel3, AJump},
                                   {"Level4", PlayLevel4, AJump},
                                   {"Level5", PlayLevel5, AJump}}) {
@@ -137,7 +146,7 @@ TEST_F(Playthrough, NothingDudeMustReachLiesUnderAButtonAsTheCameraFollowsHim) {
         chapter.play(game);
     }
     game.afterFrame = nullptr;
-    EXPECT_THAT(flaws, testing::IsEmpty());
+    EXPECT_TRUE(flaws.empty()) << fmt::format("{}", fmt::join(flaws, "\n"));
 }
 
 }  // namespace

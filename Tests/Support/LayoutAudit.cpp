@@ -183,7 +183,7 @@ float Area(const Rect& rect) {
     return std::fmax(size.x, 0.0f) * std::fmax(size.y, 0.0f);
 }
 
-constexpr float JumpHeight = 1.7f, JumpLength = 3.4f;  // world units
+constexpr float JumpLength = 3.4f;  // world units
 
 struct Seen {
     std::string name;
@@ -262,7 +262,7 @@ std::vector<std::string> TargetsUnderTheHud(Vec2 feet, bool facesLeft, float rea
     std::vector<std::string> flaws;
     for (const Seen& target : seen) {
         const float ahead = facesLeft ? feet.x - target.foot.x : target.foot.x - feet.x;
-        if (ahead < -JumpLength || target.foot.y < feet.y - JumpHeight || Distance(target.foot, feet) > reach) continue;
+        if (ahead < -JumpLength || Distance(target.foot, feet) > reach) continue;
         const Rect shown = target.bounds.ClippedTo(screen);
         if (Area(shown) <= 0) continue;
         for (const Widget* cover : covers) {

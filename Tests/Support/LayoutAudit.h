@@ -22,8 +22,7 @@ std::vector<std::string> LayoutFlaws(const std::vector<std::string>& typed = {})
 /// What the child must reach, touch, read or talk to in a level (a coin, a herb, a padlock, a boulder, a bin, a piece
 /// of trash or laundry, a planting spot, a bridge point, a person, the words on a sign or in a speech bubble), wherever
 /// it shows on the screen where the camera stands now, that lies under a button or a counter of the HUD. What lies
-/// behind him as he goes, and what stands lower than a jump below his feet, he has passed or has yet to come down to.
-/// With a `reach`, only what lies within it of his feet.
+/// more than a jump behind him as he goes he has passed. With a `reach`, only what lies within it of his feet.
 std::vector<std::string> TargetsUnderTheHud(Vec2 feet, bool facesLeft, float reach = INFINITY);
 
 }  // namespace salita

@@ -73,7 +73,8 @@ void AddRecipePanel(Level& level, Sirena& sirena, const Recipe& recipe) {
                 modal.root);
     sirena.recipePanel = modal.root;
 
-    Button& open = AddRoundButton(level.hud.canvas, "Recipe", "recipe", {Anchor::TopRight, {-68, -180}}, Theme::Gold);
+    // Beside the coins, as high as the pause button: under it, it hid the herbs on a crag or a shelf.
+    Button& open = AddRoundButton(level.hud.canvas, "Recipe", "recipe", {Anchor::TopLeft, {204, -70}}, Theme::Gold);
     OnClick(open, sirena, &Sirena::ShowRecipePanel);
     level.continueButton.onClick.Add(open, [&open] { Hide(&open); });
 }

@@ -2,6 +2,7 @@
 
 #include "Classroom/ChapterRunManager.h"
 #include "Classroom/ChapterStarter.h"
+#include "Engine/Screen.h"
 #include "Gameplay/Layers.h"
 #include "Gameplay/Player/PlayerThoughtBubble.h"
 #include "Graphics/Camera.h"
@@ -27,11 +28,24 @@ CameraFollow& AddCamera(Scene& scene, const LevelPlan& plan, Object& dude) {
     camera.Add<Camera>();
     auto& follow = camera.Add<CameraFollow>();
     follow.target = dude;
-    follow.offset = {1, 1.2f};
+    follow.offset.x = 1;
+    // His feet just above the direction pad and the jump button on every screen, on the lowest floor too; a taller
+    // screen shows more of what is above him, where the ledges, boughs and signs ahead stand.
+    follow.framesFeetAt = 216 / Screen::PixelsPerUnit;
+    follow.lowestFloor = plan.lowest;
+    follow.targetHalfHeight = Dude::HalfHeight;
+    // On a step less than a jump high, the floor around it, its bins and its plants stay where they were.
+    follow.floorLayers = Layer::Floor;
+    follow.floorReach = 7;
+    follow.floorDepth = 1.8f;
+    // From a ledge or a roof, the ground ahead and its signs show above the jump button; he stays clear of the pause
+    // button, and so does what hangs a jump above his ledge.
+    follow.floorDrop = 1;
+    follow.sinkLimit = 3.3f;
     follow.minX = HomeView.x;
     follow.maxX = plan.width - HomeView.x;
-    follow.minY = plan.lowest + HomeView.y;
-    follow.maxY = std::max(follow.minY, plan.height - 3.5f);
+    follow.minY = -INFINITY;
+    follow.maxY = plan.height - 3.5f;
     camera.SetPosition(follow.WantedPosition());
     return follow;
 }

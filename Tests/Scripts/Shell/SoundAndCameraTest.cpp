@@ -96,6 +96,73 @@ TEST(CameraFollow, BoundsThatCrossHoldItAtTheLowerOneWhereverTheTargetGoes) {
     }
 }
 
+TEST(CameraFollow, FramesTheFeetAsHighAboveTheBottomOnEveryScreenButNeverBelowTheLowestFloor) {
+    struct Case {
+        Vec2 screen;
+        float lowestFloor, feetOnScreen;  // canvas pixels above the bottom
+    };
+    for (const Case framing : {Case{{1280, 720}, -10, 216},
+                               {{1024, 768}, -10, 216},
+                               {{2400, 1080}, -10, 216},
+                               {{1280, 720}, 6, 144},
+                               {{1024, 768}, 6, 144}}) {
+        SCOPED_TRACE(fmt::format("{}×{}, lowest floor {}", framing.screen.x, framing.screen.y, framing.lowestFloor));
+        Playtest game;
+        game.GetEngine().screen.pixels = framing.screen;
+        game.Build([&](Scene& scene) {
+            auto& follow = AddCameraFollowing(scene, {0, 5.8f});
+            follow.maxX = 100;
+            follow.minY = -100;
+            follow.maxY = 100;
+            follow.framesFeetAt = 3;
+            follow.lowestFloor = framing.lowestFloor;
+            follow.targetHalfHeight = 0.8f;
+        });
+        game.Run(4);
+
+        EXPECT_NEAR(Camera::Main()->WorldToScreen({0, 5}).y, framing.feetOnScreen, 0.5f);
+    }
+}
+
+// A floor from -30 to 30 at height 0, and a step on it from -halfWidth to halfWidth, on which the target stands: a step
+// sinks the camera by its height, a higher ledge by its height less the drop, as far as the limit, and so does a ledge
+// over a floor too deep to find.
+TEST(CameraFollow, OnAStepItFramesTheTargetAsIfOnTheFloorBelowAndOnALedgeItSinksTowardsIt) {
+    constexpr LayerMask Floors = 1 << 3;
+    struct Step {
+        float height, halfWidth, cameraY;
+    };
+    for (const Step step :
+         {Step{1.2f, 1, 1.0f}, {1.8f, 1, 1.0f}, {2.5f, 1, 1.7f}, {4.3f, 1, 2.0f}, {6, 1, 3.7f}, {1.2f, 8, 2.2f}}) {
+        SCOPED_TRACE(fmt::format("{} high, {} wide", step.height, 2 * step.halfWidth));
+        Playtest game;
+        game.Build([step](Scene& scene) {
+            const auto addBlock = [&](Rect box) {
+                auto& block = scene.Add("Block", box.Centre()).Add<Collider>();
+                block.size = box.Size();
+                block.layer = Floors;
+            };
+            addBlock({{-30, -1}, {30, 0}});
+            addBlock({{-step.halfWidth, 0}, {step.halfWidth, step.height}});
+            auto& follow = AddCameraFollowing(scene, {0, step.height + 0.8f});
+            follow.minX = -100;
+            follow.maxX = 100;
+            follow.minY = -100;
+            follow.maxY = 100;
+            follow.offset = {0, 0.2f};
+            follow.floorLayers = Floors;
+            follow.floorReach = 6;
+            follow.floorDepth = 1.8f;
+            follow.floorDrop = 1;
+            follow.sinkLimit = 3.3f;
+            follow.targetHalfHeight = 0.8f;
+        });
+        game.Run(4);
+
+        EXPECT_NEAR(game.Find("Camera").Position().y, step.cameraY, 0.01);
+    }
+}
+
 TEST(Effects, APauseHoldsTheCloudsButNotThePulse) {
     Playtest game;
     game.Build([](Scene& scene) {
