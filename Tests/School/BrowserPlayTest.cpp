@@ -293,25 +293,10 @@ void PlayTheStreet(GameInBrowser& game, const std::string& screens) {
     game.Tap("Gawin");
     game.Drag("Wings(Clone)", "Dude");
     game.HoldUntil("Up", "a flight above the coin", [&] { return game.Offset("Dude", "Hidden coin").y > 100; });
-    // Short presses, since he glides on: each once he has come to rest from the last, so that a busy machine, which
-    // shows his gliding late, does not have him pressed on and on past the coin.
-    std::optional<Point> lastPlace;
     game.WaitUntil("the coin", [&] {
-        const json screen = game.State({"Dude", "Hidden coin"});
-        if (GameInBrowser::ControlIn(screen, "Claim")) return true;
-        const auto place = game.WhereIn(screen, "Dude");
-        const auto gap = game.OffsetIn(screen, "Dude", "Hidden coin");
-        if (!place || !gap) return false;
-        const bool isGliding =
-            !lastPlace || std::abs(lastPlace->x - place->x) + std::abs(lastPlace->y - place->y) >= 0.5;
-        lastPlace = place;
-        if (isGliding) return false;
-        const auto press =
-            GameInBrowser::ControlIn(screen, std::abs(gap->x) > 12 ? (gap->x < 0 ? "Left" : "Right") : "Down");
-        if (press) {
-            game.TouchAt((*press)["centre"]);
-            game.Lift();
-        }
+        if (game.Control("Claim")) return true;
+        const Point gap = game.Offset("Dude", "Hidden coin");  // short presses, since he glides on
+        game.Tap(std::abs(gap.x) > 12 ? (gap.x < 0 ? "Left" : "Right") : "Down");
         return false;
     });
     game.browser.SaveScreenshot(screens + "/coin.png");
