@@ -17,7 +17,7 @@ constexpr float Width = 100;
 constexpr Rect Ruin{{18, -3.6f}, {28, 0}};
 constexpr float NookLeft = 13.5f;  // the ruin's floor runs on under its left wall
 constexpr float Gap = 4.6f;        // on either side of the islet
-constexpr float IsletLeft = 54.6f, IsletRight = 61.6f;
+constexpr float IsletLeft = 56.2f, IsletRight = 63.2f;
 constexpr Vec2 GateFoot{92, 0};
 
 using Padlocks = std::vector<Ref<Object>>;  // each is gone once it is opened
@@ -80,7 +80,7 @@ void AddNunosWelcome(Level& level) {
     AddScenery(level, "balete-small", {1.8f, 0});
     AddScenery(level, "nuno-mound", {8.4f, 0}, {0.8f});
     AddPerson(level, "Nuno", "nuno", {6.6f, 0});
-    AddSign(level, {12.6f, 0}, "Pambukas ng kandado:\nS _ S I", "Things/susi");
+    AddSign(level, {12.6f, -2}, "Pambukas ng kandado:\nS _ S I", "Things/susi");
     AddScenery(level, "bamboo-clump", {15.7f, 0});
 
     AddGreeting(level, "Welcome",
@@ -100,17 +100,17 @@ void AddSunkenRuin(Level& level, Padlocks& padlocks) {
     Scatter(level, "mushrooms", {16.6f, 23.2f}, floor);
     AddVines(level, {17.6f, 0}, 0.9f, Depth::Water);
     AddScenery(level, "torch", {19.4f, floor});
-    AddPadlock(level, padlocks, {21.4f, floor});
+    AddPadlock(level, padlocks, {22.8f, floor});
     AddSign(level, {25.4f, floor}, "Ang lalim! Paano ka aakyat palabas?", "Things/stairs");
     Scatter(level, "ruin-pillar", {17.2f, 29, 30.4f});
 }
 
 void AddHighBoughs(Level& level, Padlocks& padlocks) {
-    AddSign(level, {33.6f, 0}, "May kandado sa sanga! Saan ka tatalbog?", "Things/trampoline");
+    AddSign(level, {33.6f, -1.2f}, "May kandado sa sanga! Saan ka tatalbog?", "Things/trampoline");
     AddScenery(level, "balete", {41.5f, 0}, {1.15f});
     AddBough(level, {41.7f, 5.2f}, true);
     AddBough(level, {41.3f, 5.2f});
-    AddPadlock(level, padlocks, {43.4f, 5.2f});
+    AddPadlock(level, padlocks, {43.4f, 4.7f});
     AddVines(level, {37.9f, 5}, 0.7f);
 }
 
@@ -121,14 +121,14 @@ void AddIslet(Level& level, Padlocks& padlocks) {
         AddBridgePoint(level, {left + Gap / 2, 0}, "Bridge point " + std::to_string(number++));
         AddRespawnZone(level, {{left, Bedrock}, {left + Gap, -3}}, {left - 1.4f, 0});
     }
-    AddScenery(level, "night-tree", {58.1f, 0});
-    Scatter(level, "torch", {55.6f, 60.6f});
-    AddPadlock(level, padlocks, {58.1f, 0});
+    AddScenery(level, "night-tree", {59.7f, 0});
+    Scatter(level, "torch", {57.2f, 62.2f});
+    AddPadlock(level, padlocks, {59.7f, 0});
 }
 
 void AddGiantBalete(Level& level, Padlocks& padlocks) {
     constexpr float Crown = 13.2f;
-    AddSign(level, {69.4f, 0}, "Nasa tuktok! Magdala ng susi at lumipad.", "Things/wings");
+    AddSign(level, {69.4f, -1.2f}, "Nasa tuktok! Magdala ng susi at lumipad.", "Things/wings");
     AddScenery(level, "balete", {77, 0}, {1.4f});
     AddPlatform(level, 74.6f, 79.4f, Crown);
     AddPadlock(level, padlocks, {77, Crown});

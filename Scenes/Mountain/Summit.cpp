@@ -42,7 +42,7 @@ void AddCamp(Level& level, TownDialogueManager& dialogue) {
 /// them. A fall puts Dude back on whatever he jumped from.
 void AddSteppingStones(Level& level) {
     AddScenery(level, "pine", {22.6f, Ridge}, {.flip = true});
-    AddSign(level, {26, Ridge}, "Talon! Isa-isa lang.", "Icons/jump");
+    AddSign(level, {26, Ridge - 1.2f}, "Talon! Isa-isa lang.", "Icons/jump");
     constexpr float Brink = 29, FarBank = 40, Gap = 1.3f;
     constexpr float Stone = (FarBank - Brink - 3 * Gap) / 2;
     AddMist(level, {{Brink, Bedrock}, {FarBank, Ridge - 1}}, Theme::NightMist);
@@ -58,7 +58,7 @@ void AddSteppingStones(Level& level) {
 void AddWideChasm(Level& level) {
     AddGround(level, 40, 48, Ridge);
     AddScenery(level, "dead-tree", {41.6f, Ridge});
-    AddSign(level, {44.6f, Ridge}, "Malapad ito! Kailangan ng MALAKING...", "Things/bridge");
+    AddSign(level, {44.6f, Ridge - 1.2f}, "Malapad ito! Kailangan ng MALAKING...", "Things/bridge");
     AddTorches(level, {47.2f, 55.8f}, Ridge);
     AddChasm(level, {48, Ridge}, 55);
     AddBridgePoint(level, {51.5f, Ridge}).local.scale = {1.5f, 1.5f};
@@ -86,7 +86,7 @@ void AddBarrier(Level& level, Object& manananggal, float x) {
 
 void AddArena(Level& level) {
     AddSign(level, {68.4f, Top}, "Tirador ang panlaban sa Kapre!", "Portraits/kapre");
-    AddSign(level, {72.2f, Top}, "Bawang ang panlaban sa Manananggal!", "Portraits/manananggal");
+    AddSign(level, {72.2f, Top - 1.2f}, "Bawang ang panlaban sa Manananggal!", "Portraits/manananggal");
     AddScenery(level, "branch", {77.5f, Top + 2.5f});
     AddScenery(level, "night-tree", {75.6f, Top}, {1.15f});
     AddPlatform(level, 75.6f, 79.2f, Top + 3.13f);

@@ -140,7 +140,7 @@ TEST_F(Playthrough, NothingDudeMustReachLiesUnderAButtonAsTheCameraFollowsHim) {
                                   {"Level2", PlayLevel2, WholeScreen},
                                   {"Level3", PlayLevel3, AJump},
                                   {"Level4", PlayLevel4, AJump},
-                                  {"Level5", PlayLevel5, AJump}}) {
+                                  {"Level5", PlayLevel5, WholeScreen}}) {
         reach = chapter.reach;
         game.Open(chapter.scene);
         chapter.play(game);

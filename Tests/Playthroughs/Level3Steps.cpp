@@ -26,7 +26,7 @@ void OpenThePadlocks(Player& game) {
     game.StandAt(19.5f);
     game.WalkTo("Hidden coin");
     TakeTheHiddenCoin(game);
-    game.WalkTo(20.4f);
+    game.WalkTo(21.8f);
     game.WaitForText("Kailangan ng bagong susi.");
     game.Screenshot("level3/ruin");
     TakeAKey(game);
@@ -45,7 +45,7 @@ void OpenThePadlocks(Player& game) {
 
     game.WalkTo(game.Find("Bridge point 1").Position().x - 3.4f);
     LayABridge(game, "Bridge point 1");
-    game.WalkTo(55.4f);
+    game.WalkTo(57);
     TakeAKey(game);
     game.Screenshot("level3/islet");
     Unlock(game, 3);

@@ -23,7 +23,7 @@ TEST_F(Playthrough, NothingGetsPastTheOldGateWhileAPadlockIsLeft) {
     game.Tap("Close welcome");
     game.TypeAndTake("susi", "Susi(Clone)");
     game.TypeAndTake("pakpak", "Wings(Clone)");
-    game.SteerTo({58, 1});
+    game.SteerTo({59.7f, 1});
     game.Tap("Unlock");
     game.SteerTo({77, 14});
     EXPECT_FALSE(game.CanTap("Unlock")) << "the key is used up";
