@@ -138,8 +138,8 @@ TEST_F(Playthrough, Level1) {
     }
 }
 
-// A first player who reads, types and drags as a young child does finishes the chapter within levels.md's five to
-// ten minutes of the game's clock; where the minutes go is printed for whoever tunes the chapter.
+// A first player who reads, types and drags as a young child does finishes the chapter within the ten minutes that a
+// first play may take, on the game's clock; where the minutes go is printed for whoever tunes the chapter.
 TEST_F(Playthrough, AChildFinishesLevel1WithinTenMinutes) {
     game.PlayAtAChildsPace();
     game.Open("Level1");
