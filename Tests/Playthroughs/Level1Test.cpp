@@ -138,6 +138,31 @@ TEST_F(Playthrough, Level1) {
     }
 }
 
+// A first player who reads, types and drags as a young child does finishes the chapter within the ten minutes that a
+// first play may take, on the game's clock; where the minutes go is printed for whoever tunes the chapter.
+TEST_F(Playthrough, AChildFinishesLevel1WithinTenMinutes) {
+    game.PlayAtAChildsPace();
+    game.Open("Level1");
+    PlayLevel1(game);
+    game.afterFrame = nullptr;
+
+    constexpr const char* Kinds[] = {"walking and waiting", "reading", "typing", "reacting", "dragging again"};
+    float total = 0;
+    for (const char* scene : {"Level1", Cove, Plaza}) {
+        const auto& spent = game.TimeSpent().at(scene);
+        float sceneTotal = 0;
+        std::string line;
+        for (const auto& [kind, seconds] : spent) {
+            sceneTotal += seconds;
+            line += fmt::format("  {} {:.0f} s", Kinds[static_cast<int>(kind)], seconds);
+        }
+        fmt::print("{}: {:.1f} min.{}\n", scene, sceneTotal / 60, line);
+        total += sceneTotal;
+    }
+    fmt::print("Level 1 at a child's pace: {:.1f} min\n", total / 60);
+    EXPECT_LE(total, 10 * 60);
+}
+
 // The last piece is in the tall tree, far from her home: she meets Dude on his way to the river instead.
 TEST_F(Playthrough, AlingLindaWaitsByTheRiverForTheLastPiece) {
     game.Open("Level1");

@@ -1,5 +1,6 @@
 #include "Support/Playthrough.h"
 
+#include "Core/Text.h"
 #include "Gameplay/Layers.h"
 #include "Gameplay/Player/PlayerMovement.h"
 #include "Graphics/Camera.h"
@@ -38,7 +39,39 @@ private:
     Playtest::Finger finger = 0;
 };
 
+bool IsAMove(std::string_view name) {
+    return name == "Left" || name == "Right" || name == "Up" || name == "Down" || name == "Jump" || name == "Throw";
+}
+
+bool ClosesSomethingToRead(std::string_view name) {
+    return name.starts_with("Close") || name.starts_with("Continue") || name == "Claim" || name == "Flip card" ||
+           name == "Add to library";
+}
+
 }  // namespace
+
+void Player::PlayAtAChildsPace(ChildPace childPace) {
+    pace = childPace;
+    afterFrame = [this] { spent[ActiveSceneName()][now] += Time::PhysicsStep; };
+}
+
+void Player::Spend(Spent kind, float seconds) {
+    now = kind;
+    Run(seconds);
+    now = Spent::Walking;
+}
+
+void Player::Tap(std::string_view name) {
+    if (pace && !IsAMove(name)) {
+        std::uniform_real_distribution<float> late(pace->quickestReaction, pace->slowestReaction);
+        if (!RunUntil([&] { return CanTap(name); }, 3)) Fail(fmt::format("no '{}' to tap", name));
+        if (ClosesSomethingToRead(name)) {
+            Spend(Spent::Reading, static_cast<float>(Decode(VisibleText()).size()) / pace->charactersPerSecond);
+        }
+        Spend(Spent::Reacting, late(reactions));
+    }
+    Playtest::Tap(name);
+}
 
 Object& Player::Dude() {
     Object* dude = FindByTag(PlayerTag, Search::Everything);
@@ -123,7 +156,14 @@ void Player::WaitUntilStanding() {
 
 void Player::Type(std::string phrase) {
     if (!TextInput::Focused()) Tap("Note");
-    TypeText(std::move(phrase));
+    if (pace) {
+        for (const char32_t letter : Decode(phrase)) {
+            Spend(Spent::Typing, pace->secondsPerLetter);
+            TypeText(Encode(std::u32string(1, letter)));
+        }
+    } else {
+        TypeText(std::move(phrase));
+    }
     PressKey(Key::Enter);
     Run(0.9f);
 }
@@ -156,13 +196,20 @@ Vec2 Player::FreePointOn(const Object& object) {
 
 void Player::Drag(std::string_view name, Vec2 worldPoint) {
     constexpr int Steps = 10;
+    const bool fallsShort = pace && ++drags % pace->dragsPerMiss == 0;
+    if (pace) Spend(Spent::Reacting, pace->slowestReaction);
     const Vec2 from = FreePointOn(Newest(name));
+    const Vec2 to = Camera::Main()->WorldToScreen(worldPoint);
     const Finger finger = TouchDown(from);
     for (int step = 1; step <= Steps; ++step) {
-        TouchMove(finger, Lerp(from, Camera::Main()->WorldToScreen(worldPoint), static_cast<float>(step) / Steps));
+        TouchMove(finger, Lerp(from, fallsShort ? Lerp(from, to, 0.4f) : to, static_cast<float>(step) / Steps));
     }
     Lift(finger);
     Run(0.4f);
+    if (fallsShort) {
+        Spend(Spent::Dragging, pace->slowestReaction);
+        Drag(name, worldPoint);
+    }
 }
 
 void Player::TypeAndTake(std::string phrase, std::string_view name) {

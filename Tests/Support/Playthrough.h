@@ -1,8 +1,20 @@
 #pragma once
 
+#include <map>
+#include <random>
+
 #include "Support/Playtest.h"
 
 namespace salita {
+
+/// How a first player who is a young child plays: slow to read and to type, late to press, and short of the mark
+/// with a drag now and then. Walking, jumping and throwing keep their own pace.
+struct ChildPace {
+    float charactersPerSecond = 12;
+    float secondsPerLetter = 1.5f;
+    float slowestReaction = 1, quickestReaction = 0.5f;
+    int dragsPerMiss = 3;
+};
 
 /// A playtest that knows how to play a level, with the on-screen buttons and a finger alone. It looks at the world to
 /// decide what to press, but never moves anything itself.
@@ -11,6 +23,16 @@ namespace salita {
 class Player : public Playtest {
 public:
     using Playtest::Playtest;
+
+    enum class Spent { Walking, Reading, Typing, Reacting, Dragging };
+
+    /// From now on, plays at that pace and counts where the game's time goes, scene by scene.
+    void PlayAtAChildsPace(ChildPace childPace = ChildPace{});
+    const std::map<std::string, std::map<Spent, float>>& TimeSpent() const { return spent; }
+
+    /// Reads what the screen shows first when the pace is a child's, and reacts late to anything but moving and
+    /// throwing.
+    void Tap(std::string_view name);
 
     Object& Dude();
     Vec2 Feet();
@@ -50,8 +72,15 @@ public:
     void TapObject(std::string_view name);
 
 private:
+    void Spend(Spent kind, float seconds);
     void Steer(std::optional<float> x, std::optional<float> y, bool hops);
     Vec2 FreePointOn(const Object& object);
+
+    std::optional<ChildPace> pace;
+    Spent now = Spent::Walking;
+    std::map<std::string, std::map<Spent, float>> spent;
+    std::mt19937 reactions{21};
+    int drags = 0;
 };
 
 /// A game with a student who has not played yet.
