@@ -188,6 +188,50 @@ public:
         if (isHeld) Lift();
     }
 
+    /// Flies Dude, who wears wings, onto a thing, until a reading shows the control `until`. Each step reads the screen
+    /// once and acts on that reading, and the game plays on between readings, by as many frames as the tablet draws
+    /// meanwhile. So from afar he is steered by a hold that ends once his speed would carry him the rest of the way
+    /// as he glides to a stop, near it by taps, each once he has stopped gliding from the last; above it, he flies down.
+    void FlyOnto(const std::string& thing, const std::string& until) {
+        constexpr double Near = 24, Far = 60;  // on the page
+        std::optional<std::string> held;
+        std::optional<Point> last;
+        WaitUntil(thing, [&] {
+            const json screen = State({"Dude", thing});
+            const bool isThere = ControlIn(screen, until).has_value();
+            const auto gap = OffsetIn(screen, "Dude", thing);
+            const auto dude = WhereIn(screen, "Dude");
+            if (isThere || !gap || !dude) {
+                if (held) Lift();
+                held.reset();
+                return isThere;
+            }
+            const double moved = last ? std::hypot(dude->x - last->x, dude->y - last->y) : 0;
+            const bool isStill = last && moved < 1;
+            last = dude;
+            if (held) {
+                const double ahead = *held == "Down" ? gap->y : *held == "Right" ? gap->x : -gap->x;
+                if (ahead <= (*held == "Down" ? -Near : 2 * moved)) {
+                    Lift();
+                    held.reset();
+                }
+                return false;
+            }
+            if (!isStill) return false;  // still gliding
+            const bool isAbove = std::abs(gap->x) <= Near;
+            const std::string press = isAbove ? "Down" : gap->x < 0 ? "Left" : "Right";
+            const auto control = ControlIn(screen, press);
+            if (!control) return false;
+            TouchAt((*control)["centre"]);
+            if (isAbove || std::abs(gap->x) > Far) {
+                held = press;
+            } else {
+                Lift();
+            }
+            return false;
+        });
+    }
+
     /// Drags a new thing, once it has come to rest, onto another.
     void Drag(const std::string& thing, const std::string& target) {
         Point from = Where(thing);
@@ -293,12 +337,7 @@ void PlayTheStreet(GameInBrowser& game, const std::string& screens) {
     game.Tap("Gawin");
     game.Drag("Wings(Clone)", "Dude");
     game.HoldUntil("Up", "a flight above the coin", [&] { return game.Offset("Dude", "Hidden coin").y > 100; });
-    game.WaitUntil("the coin", [&] {
-        if (game.Control("Claim")) return true;
-        const Point gap = game.Offset("Dude", "Hidden coin");  // short presses, since he glides on
-        game.Tap(std::abs(gap.x) > 12 ? (gap.x < 0 ? "Left" : "Right") : "Down");
-        return false;
-    });
+    game.FlyOnto("Hidden coin", "Claim");
     game.browser.SaveScreenshot(screens + "/coin.png");
     game.Tap("Claim");
     game.WaitUntil("the coin counted", [&] { return game.State({"Coins"})["points"]["Coins"]["text"] == "1"; });
