@@ -48,6 +48,22 @@ Response WrongPassword() {
     return Response::Failure(CloudError::Unauthenticated, "The email address or the password is wrong.");
 }
 
+/// What a right sign-in must write beside its session, looked for before the password is checked, so that the single
+/// writer does not look for it. What changes meanwhile is left to the next sign-in: a wrong password counted at that
+/// moment, as if it came just after, or the bound of the account's sessions, which allows for several at once.
+struct SignInChores {
+    bool forgetsWrongPasswords = true;
+    bool boundsSessions = true;
+    bool remembersDevice = true;
+};
+
+SignInChores FindChores(const SignInAttempt& attempt) {
+    if (!attempt.account) return {};
+    return {.forgetsWrongPasswords = attempt.HasWrongToForget(),
+            .boundsSessions = attempt.accounts.IsNearSessionBound(attempt.account->uid),
+            .remembersDevice = !attempt.accounts.IsFreshDevice(attempt.mark, attempt.account->uid, attempt.now)};
+}
+
 /// Why the sign-in must wait, as its answer; nothing when it need not.
 std::optional<Response> Refuse(const SignInAttempt& attempt) {
     auto refusal = attempt.Refusal();
@@ -138,9 +154,12 @@ Response School::SignIn(const SignInRequest& request, const std::string& client)
     }
     std::optional<Account> account;
     std::optional<Response> refusal;
+    SignInChores chores;
     store.Read([&](Tables& tables) {
         account = tables.accounts.Find(request.email);
-        refusal = Refuse({tables.accounts, account, client, request.device, clock()});
+        const SignInAttempt attempt{tables.accounts, account, client, request.device, clock()};
+        refusal = Refuse(attempt);
+        if (!refusal) chores = FindChores(attempt);
     });
     if (refusal) return *refusal;
 
@@ -155,10 +174,12 @@ Response School::SignIn(const SignInRequest& request, const std::string& client)
         if (auto again = Refuse(attempt)) {
             response = std::move(*again);
         } else if (matches && tables.accounts.Find(account->email) == account) {
-            attempt.CountRight();
+            if (chores.forgetsWrongPasswords) attempt.CountRight();
             response = {.user = {account->uid, account->email}};
-            response.token = tables.accounts.OpenSession(account->uid, attempt.now);
-            response.device = tables.accounts.RememberDevice(account->uid, request.device, attempt.now);
+            response.token = tables.accounts.OpenSession(account->uid, attempt.now, chores.boundsSessions);
+            response.device = chores.remembersDevice
+                                  ? tables.accounts.RememberDevice(account->uid, request.device, attempt.now)
+                                  : request.device;
         } else {
             attempt.CountWrong();
             response = WrongPassword();

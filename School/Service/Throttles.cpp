@@ -64,6 +64,10 @@ void SignInAttempt::CountRight() const {
     accounts.ForgetAttempts(account->uid, WrongPasswordsSinceARightOne);
 }
 
+bool SignInAttempt::HasWrongToForget() const {
+    return accounts.CountAttempts(account->uid, WrongPasswordsSinceARightOne, now) > 0;
+}
+
 std::string TryClassCode(AccountTable& accounts, const std::string& uid, const std::string& client, bool isRight,
                          Timestamp now) {
     if (const auto wait = accounts.WaitBefore(uid, WrongClassCodes, now); wait.count() > 0) {

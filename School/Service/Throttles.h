@@ -50,6 +50,9 @@ struct SignInAttempt {
     std::string Refusal() const;
     void CountWrong() const;
     void CountRight() const;
+
+    /// Whether `CountRight` has anything to forget.
+    bool HasWrongToForget() const;
 };
 
 /// Records that `uid` tried a class code from `client`, which counts when it is wrong. Gives why the try may not be

@@ -19,6 +19,10 @@ constexpr std::chrono::microseconds DeviceRefresh = std::chrono::days(1);
 // thousands of times. The oldest give way, since a tablet that was closed signs in again when it is opened.
 constexpr std::int64_t MostSessions = 50;
 constexpr std::int64_t MostDevices = 20;
+
+// Sign-ins to one account that a family makes at once, so that a sign-in that finds fewer sessions than the bound less
+// these need not look for the oldest. More at once than these leave a few over, which the next sign-in ends.
+constexpr std::int64_t SignInsAtOnce = 10;
 constexpr std::size_t ShortestPassword = 8;
 constexpr std::size_t LongestEmail = 254;
 
@@ -64,15 +68,21 @@ void AccountTable::Remove(const std::string& uid) {
     sql.Run("DELETE FROM known_devices WHERE uid = $1", {uid});
 }
 
-std::string AccountTable::OpenSession(const std::string& uid, Timestamp now) {
+std::string AccountTable::OpenSession(const std::string& uid, Timestamp now, bool isNearBound) {
     auto token = RandomId() + RandomId();
     sql.Run("DELETE FROM sessions WHERE expires <= $1", {now.microseconds});
     sql.Run("INSERT INTO sessions VALUES ($1, $2, $3)", {Digest(token), uid, now.microseconds + SessionLife.count()});
+    if (!isNearBound) return token;
     sql.Run(
         "DELETE FROM sessions WHERE token_hash IN (SELECT token_hash FROM sessions WHERE uid = $1"
         " ORDER BY expires DESC, token_hash LIMIT 1000000 OFFSET $2)",
         {uid, MostSessions});
     return token;
+}
+
+bool AccountTable::IsNearSessionBound(const std::string& uid) {
+    const auto rows = sql.Run("SELECT COUNT(*) FROM sessions WHERE uid = $1", {uid});
+    return std::stoll(rows.at(0).at(0)) >= MostSessions - SignInsAtOnce;
 }
 
 std::optional<std::string> AccountTable::FindSessionUid(const std::string& token, Timestamp now) {
@@ -111,6 +121,14 @@ bool AccountTable::IsKnownDevice(const std::string& mark, const std::string& uid
     if (mark.empty()) return false;
     return !sql.Run("SELECT 1 FROM known_devices WHERE uid = $1 AND mark_hash = $2 AND expires > $3",
                     {uid, Digest(mark), now.microseconds})
+                .empty();
+}
+
+bool AccountTable::IsFreshDevice(const std::string& mark, const std::string& uid, Timestamp now) {
+    if (mark.empty()) return false;
+    const auto sinceRefresh = now.microseconds + DeviceMemory.count() - DeviceRefresh.count();
+    return !sql.Run("SELECT 1 FROM known_devices WHERE uid = $1 AND mark_hash = $2 AND expires > $3",
+                    {uid, Digest(mark), sinceRefresh})
                 .empty();
 }
 

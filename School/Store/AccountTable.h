@@ -41,8 +41,12 @@ public:
     void Remove(const std::string& uid);
 
     /// Returns the new session's token, of which only a hash is kept. The account's oldest sessions end beyond a number
-    /// that a family never reaches.
-    std::string OpenSession(const std::string& uid, Timestamp now);
+    /// that a family never reaches, unless `isNearBound` says, from `IsNearSessionBound`, that they need not be sought.
+    std::string OpenSession(const std::string& uid, Timestamp now, bool isNearBound = true);
+
+    /// Whether the account has so many sessions that the next few sign-ins, made at once, could pass the bound. Looked
+    /// at before the sign-in's transaction, so that the single writer need not.
+    bool IsNearSessionBound(const std::string& uid);
     std::optional<std::string> FindSessionUid(const std::string& token, Timestamp now);
     void CloseSession(const std::string& token);
 
@@ -54,6 +58,9 @@ public:
 
     /// Whether a right sign-in to the account has been made on the device that keeps `mark`.
     bool IsKnownDevice(const std::string& mark, const std::string& uid, Timestamp now);
+
+    /// Whether `RememberDevice` would keep `mark` and change nothing, since the device was remembered today.
+    bool IsFreshDevice(const std::string& mark, const std::string& uid, Timestamp now);
 
     /// How long `who` (an account's uid, or a client's address) must wait before the next attempt; zero when it need
     /// not. An account's attempts go with it.
