@@ -191,7 +191,8 @@ public:
     /// Flies Dude, who wears wings, onto a thing, until a reading shows the control `until`. Each step reads the screen
     /// once and acts on that reading, and the game plays on between readings, by as many frames as the tablet draws
     /// meanwhile. So from afar he is steered by a hold that ends once his speed would carry him the rest of the way
-    /// as he glides to a stop, near it by taps, each once he has stopped gliding from the last; above it, he flies down.
+    /// as he glides to a stop, near it by taps, each once he has stopped gliding from the last; above it, he flies
+    /// down.
     void FlyOnto(const std::string& thing, const std::string& until) {
         constexpr double Near = 24, Far = 60;  // on the page
         std::optional<std::string> held;
