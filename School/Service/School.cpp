@@ -140,6 +140,7 @@ Response School::SignUp(const SignUpRequest& request, const std::string& client)
         isTaken = tables.accounts.Find(*email).has_value();
         if (isTaken) return;
         tables.accounts.Add(account);
+        tables.accounts.CountAttempt(account.uid, JustMade, clock());
         tables.documents.Put({.path = CloudPath({"users", account.uid})},
                              {{"role", "parent"}, {"fullName", name}, {"email", *email}, {"createdAt", clock()}});
     });

@@ -73,7 +73,7 @@ std::string TryClassCode(AccountTable& accounts, const std::string& uid, const s
     if (const auto wait = accounts.WaitBefore(uid, WrongClassCodes, now); wait.count() > 0) {
         return WaitMessage("Too many wrong class codes", "this account must wait", wait);
     }
-    if (MustWait(accounts, uid, WrongClassCodesEver, now)) {
+    if (MustWait(accounts, uid, WrongClassCodesEver, now) || MustWait(accounts, uid, JustMade, now)) {
         if (const auto wait = accounts.WaitBefore(client, WrongClassCodesFromOneAddress, now); wait.count() > 0) {
             return WaitMessage("Too many wrong class codes from this network", "wait", wait);
         }

@@ -30,6 +30,9 @@ inline constexpr Throttle SignUpsFromOneAddress{"sign-ups", 100, 1h};
 /// wrong passwords; nothing forgets the wrong class codes, since a guardian who knows one can enter it at will.
 inline constexpr Throttle WrongPasswordsSinceARightOne{"wrong passwords since a right one", 3, 24h};
 inline constexpr Throttle WrongClassCodesEver{"wrong class codes ever", 3, 24h * 365 * 10};
+/// An account made within the address's window of wrong class codes meets that address's limit as every account did,
+/// so that a stranger's new accounts guess no faster than one account of theirs.
+inline constexpr Throttle JustMade{"just made", 1, WrongClassCodesFromOneAddress.window};
 
 /// For one account: students that it has made, those deleted since included, since the school keeps their ids.
 inline constexpr Throttle StudentsMade{"students made", 50, 24h * 365 * 10};

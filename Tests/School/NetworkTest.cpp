@@ -103,6 +103,11 @@ TEST_P(SchoolNetwork, AStrangerWhoSharesTheClassAddressKeepsNoGuardianOutAndGues
     const Response guessed = stranger.Ask(GetRequest{"classCodes/RIZAL"});
     EXPECT_EQ(guessed.status.error, Throttled);
     EXPECT_THAT(guessed.status.message, HasSubstr("Too many wrong class codes from this network"));
+    // A new account of the stranger's meets that lock at once, so that new accounts guess no faster than old ones.
+    ASSERT_EQ(classroom.Ask({SignUpRequest{"Bago", "bago@example.org", TestPassword}}).status.error, None);
+    Device newcomer{classroom, "bago"};
+    ASSERT_EQ(newcomer.SignIn(), None);
+    EXPECT_EQ(newcomer.Ask(GetRequest{"classCodes/RIZAL"}).status.error, Throttled);
 
     // Every guardian, on a device that never signed in, still signs in and joins the class.
     for (auto& guardian : guardians) {

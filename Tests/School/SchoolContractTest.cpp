@@ -421,17 +421,18 @@ TEST_F(Strangers, OneAddressMakesAHundredAccountsAnHourAndGuessesThreeHundredCla
     EXPECT_EQ(From(classroom).Try(dina(100)), None);
 
     // Each account may guess ten codes in five minutes, and all of them together three hundred in an hour; then each
-    // account that has guessed three times waits, and any other has three guesses.
+    // account that has guessed three times, or was made within the hour, waits. An older one has three guesses.
     for (int account = 0; account < 30; ++account) {
         const Visitor guesser = SignedInFrom(strangers, fmt::format("dina{}", account));
         for (int i = 0; i < 10; ++i) EXPECT_EQ(guesser.Try(GetRequest{fmt::format("classCodes/G{}", i)}), None);
     }
     const Visitor another = SignedInFrom(strangers, "dina30");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(another.Try(GetRequest{"classCodes/G"}), None);
     const Response guessed = another.Ask(GetRequest{"classCodes/RIZAL"});
     EXPECT_EQ(guessed.status.error, Throttled);
     EXPECT_THAT(guessed.status.message, HasSubstr("Too many wrong class codes from this network"));
-    EXPECT_TRUE(SignedInFrom(strangers, "dina31").Get("classCodes/RIZAL").Exists());
+    const Visitor older = SignedInFrom(strangers, "ana");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(older.Try(GetRequest{"classCodes/G"}), None);
+    EXPECT_EQ(older.Try(GetRequest{"classCodes/RIZAL"}), Throttled);
 
     Wait(std::chrono::hours(1));
     EXPECT_TRUE(another.Get("classCodes/RIZAL").Exists());
