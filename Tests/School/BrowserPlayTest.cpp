@@ -361,10 +361,17 @@ void PlayTheStreet(GameInBrowser& game, const std::string& screens) {
     EXPECT_EQ(game.State({"Coins"})["points"]["Coins"]["text"], "2") << "the hidden one and the river's";
 }
 
-TEST(BrowserPlay, TheDemoAndANewStudentCrossTheStreetByTouchAndKeepTheirCoinOverAReload) {
-    if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
-        GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
+/// The web game played in headless Chromium: without a web build there is nothing to play.
+class BrowserPlay : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
+            GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
+        }
     }
+};
+
+TEST_F(BrowserPlay, TheDemoAndANewStudentCrossTheStreetByTouchAndKeepTheirCoinOverAReload) {
     LogWatch log;
     log.Allow("Refused ");
     for (const bool isOverHttps : {false, true}) {
@@ -386,10 +393,7 @@ TEST(BrowserPlay, TheDemoAndANewStudentCrossTheStreetByTouchAndKeepTheirCoinOver
 
 /// What a tablet's keyboard does that a desktop's does not: it holds the word being typed as a composition until a
 /// space or the end of typing, and once the child has put it away it stays away though the field keeps the focus.
-TEST(BrowserPlay, AWordStillComposingSignsInAndMakesTheThingAndATapOnItsFieldBringsTheKeyboardBack) {
-    if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
-        GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
-    }
+TEST_F(BrowserPlay, AWordStillComposingSignsInAndMakesTheThingAndATapOnItsFieldBringsTheKeyboardBack) {
     LogWatch log;
     log.Allow("Refused ");
     const std::string screens = SCREENS "/browser-keyboard";
@@ -432,10 +436,7 @@ TEST(BrowserPlay, AWordStillComposingSignsInAndMakesTheThingAndATapOnItsFieldBri
 
 /// Android reloads a tab that it had put away, and a classroom's Wi-Fi drops: a sign-in while the school is away says
 /// so, and the next tap of Log in once it is back signs in.
-TEST(BrowserPlay, ATabletReloadedWhileTheSchoolIsAwaySaysSoAtTheSignInAndSignsInWithOneTapOnceItIsBack) {
-    if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
-        GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
-    }
+TEST_F(BrowserPlay, ATabletReloadedWhileTheSchoolIsAwaySaysSoAtTheSignInAndSignsInWithOneTapOnceItIsBack) {
     LogWatch log;
     log.Allow("Refused ");
     std::optional<WebSchool> school(std::in_place, false);
@@ -465,10 +466,7 @@ TEST(BrowserPlay, ATabletReloadedWhileTheSchoolIsAwaySaysSoAtTheSignInAndSignsIn
 
 /// The page's own words, which children read, in Tagalog and in English: what has arrived, and why the game cannot
 /// start or keep a copy of itself.
-TEST(BrowserPlay, ThePagesCoverShowsWhatHasArrivedAndSaysWhyTheGameCannotStartOrBeKept) {
-    if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
-        GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
-    }
+TEST_F(BrowserPlay, ThePagesCoverShowsWhatHasArrivedAndSaysWhyTheGameCannotStartOrBeKept) {
     using testing::HasSubstr;
     LogWatch log;
     log.Allow("Refused ");
@@ -529,10 +527,7 @@ fs::path NewBuild(const fs::path& folder, const fs::path& page = fs::path(SOURCE
     return game;
 }
 
-TEST(BrowserPlay, ATabletPlayingThroughAnUpdateOfTheSchoolEndsItsSceneOnTheOldBuildAndGoesOnWithTheNewOneWhole) {
-    if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
-        GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
-    }
+TEST_F(BrowserPlay, ATabletPlayingThroughAnUpdateOfTheSchoolEndsItsSceneOnTheOldBuildAndGoesOnWithTheNewOneWhole) {
     LogWatch log;
     log.Allow("Refused ");
     TemporaryFolder folder;
@@ -580,10 +575,7 @@ TEST(BrowserPlay, ATabletPlayingThroughAnUpdateOfTheSchoolEndsItsSceneOnTheOldBu
 
 /// A new version's worker that never takes over, such as one replaced by a newer one while it waits, leaves the tablet
 /// playing the version that it has, rather than under the cover of the scene that it was opening.
-TEST(BrowserPlay, ANewVersionWhoseWorkerNeverTakesOverLeavesTheTabletPlayingTheOldOne) {
-    if (!fs::is_regular_file(fs::path(WEB_GAME) / "index.html")) {
-        GTEST_SKIP() << "there is no web build in " << WEB_GAME << " (Tools/web-build makes it)";
-    }
+TEST_F(BrowserPlay, ANewVersionWhoseWorkerNeverTakesOverLeavesTheTabletPlayingTheOldOne) {
     LogWatch log;
     log.Allow("Refused ");
     TemporaryFolder folder;
